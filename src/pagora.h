@@ -1,0 +1,112 @@
+#pragma once
+
+#include "pagoramain.h"
+#include "template.h"
+
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QMenu;
+
+// The main window: turns the form into the working program. It keeps the
+// values that the generator, the settings store and the dialogs share and
+// builds the LaTeX text from the widgets whenever it is needed.
+class PagoraApp : public PagoraMain
+{
+    Q_OBJECT
+
+public:
+    PagoraApp();
+    ~PagoraApp() override;
+
+    void setKile(bool kile);
+
+    // Page selector
+    void initListBox();
+
+    // Settings store
+    void initSettings();
+    void saveSettings(bool all);
+
+    // Document text: collectString() takes the snapshot members first and
+    // then appends the sections below in their fixed order.
+    QString collectString();
+    QString commentHeader();
+    QString documentClass();
+    QString collectLang();
+    QString usePackages();
+    QString pageStyle();
+    QString customMacros();
+    QString pdfOptions();
+    QString pageOptions();
+    QString collectTitle();
+    QString titlePage();
+
+signals:
+    void sigPageStyle(int);
+    void sigResize();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void filePreview() override;
+    void fileSaveAs() override;
+    void helpAbout() override;
+    void marginChanged() override;
+    void preferences() override;
+    void saveAllSettings();
+    void toggleStatusbar(bool on) override;
+    void toggleToolbar(bool on) override;
+    void resizeListBox();
+    void whatsThis() override;
+    void updatePreview() override;
+
+private:
+    // Snapshot of the options, taken by collectString().
+    bool useKoma = false;
+    bool pdfOutput = false;
+    bool twoside = false;
+    bool index = false;
+    bool bibliography = false;
+
+    bool sortAscending = true;
+    bool restoreSize = false;
+    bool restorePos = false;
+    int previewWidth = 400;
+    int previewHeight = 300;
+    int previewX = 100;
+    int previewY = 100;
+
+    QString titleText;
+    QString authorText;
+    QString dateText;
+    QString version;
+
+    // Extended title texts
+    QString titleHead;
+    QString subject;
+    QString publisher;
+    QString acknowledgment;
+    QString dedication;
+    QString extraTitle;
+    QString backsideTop;
+    QString backsideBottom;
+
+    QString workingDir;
+    QString texDir;
+    QString localTexDir;
+    QFont previewFont;
+    QStringList customMarkup;
+    QStringList headingOptions;
+    QStringList templateNames;
+    QList<Template> templates;
+    QMenu *templatesMenu = nullptr;
+
+    // Tests reach the members through an accessor struct of their own.
+    friend struct PagoraAppTestAccess;
+};
