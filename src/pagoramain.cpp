@@ -1,5 +1,7 @@
 #include "pagoramain.h"
 
+#include "embeddedimages.h"
+
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeySequence>
@@ -12,6 +14,9 @@ PagoraMain::PagoraMain(QWidget *parent, const char *name, Qt::WindowFlags flags)
     // The window always has a status bar, empty until someone writes to it.
     statusBar();
 
+    // The pictures live in the library's resources, which a static library
+    // has to register itself before the first lookup.
+    initPagoraResources();
     image0 = QPixmap(QStringLiteral(":/images/image0.png"));
     image1 = QPixmap(QStringLiteral(":/images/image1.png"));
     image3 = QPixmap(QStringLiteral(":/images/image3.png"));
