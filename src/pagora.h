@@ -3,6 +3,7 @@
 #include "pagoramain.h"
 #include "template.h"
 
+#include <QDate>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -44,6 +45,12 @@ public:
     QString collectTitle();
     QString titlePage();
 
+private:
+    // Helpers of the document text.
+    QString dateByLanguage(const QDate &date) const;
+    QString headingOption(int entry) const;
+    QString bibliographyBlock() const;
+
 signals:
     void sigPageStyle(int);
     void sigResize();
@@ -67,6 +74,10 @@ private slots:
     void updatePreview() override;
 
 private:
+    // Saving: the overwrite question (true on Yes) and the failure box.
+    bool confirmOverwrite(const QString &name);
+    void showSaveFailed(const QString &text);
+
     // Snapshot of the options, taken by collectString().
     bool useKoma = false;
     bool pdfOutput = false;

@@ -62,5 +62,6 @@ for _ in $(seq 1 50); do
 done
 [ -n "$rc" ] || fail "pagora did not end after Alt+F, X"
 [ "$rc" -eq 0 ] || fail "pagora ended with exit code $rc"
+[ -f "$XDG_CONFIG_HOME/pagora/pagora.conf" ] || fail "closing did not write the settings"
 
 echo "PASS: window found, closed through File > Exit, exit code 0"

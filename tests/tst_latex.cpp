@@ -1,0 +1,287 @@
+#include "generatoroptions.h"
+#include "testmain.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+// Runs real LaTeX on generated documents: together the rows use every item
+// of every option at least once.
+
+namespace {
+
+// The character set each comboBoxEncoding item declares to inputenc.
+const char *const charsets[9] = {"ISO-8859-1", "ISO-8859-2", "ISO-8859-3", "ISO-8859-4",
+                                 "ISO-8859-9", "ISO-8859-15", "UTF-8", "windows-1252",
+                                 "macintosh"};
+
+// A second title line that each encoding can hold and LaTeX can typeset.
+const char16_t *const titleLines[9] = {
+    u"Gr\u00fc\u00dfe \u00e0 Zo\u00eb",                          // latin1
+    u"\u0141\u00f3d\u017a \u017c\u00f3\u0142w",                  // latin2
+    u"\u0108u \u015di \u011duas e\u0125on?",                     // latin3
+    u"R\u012bga, \u0136ekava",                                   // latin4
+    u"\u0130stanbul'da a\u011fa\u00e7",                          // latin5
+    u"\u0152uvre de \u0160\u00e1rka",                            // latin9
+    u"Gr\u00fc\u00dfe \u2013 \u0141\u00f3d\u017a",               // UTF8
+    u"\u0152uvre na\u00efve \u0178",                             // ansinew
+    u"Caf\u00e9, \u00c6sop, \u00f8re",                           // applemac
+};
+
+const char bibDatabase[] = R"(@book{knuth84,
+  author = {Donald E. Knuth},
+  title = {The {\TeX}book},
+  publisher = {Addison-Wesley},
+  year = {1984}
+}
+)";
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(file.readAll());
+}
+
+QString tail(const QString &text, int lines)
+{
+    const QStringList all = text.split(QLatin1Char('\n'));
+    return all.mid(qMax(0, all.size() - lines)).join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestLatex : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void compile_data();
+    void compile();
+
+private:
+    // Runs one program in the document's folder; on failure the message
+    // holds the end of the log.
+    bool run(const QString &program, const QStringList &arguments, const QString &dir,
+             const QString &logFile, QString *message);
+};
+
+bool TestLatex::run(const QString &program, const QStringList &arguments, const QString &dir,
+                    const QString &logFile, QString *message)
+{
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Whatever TeX caches goes to the temporary folder, not the home folder.
+    environment.insert(QStringLiteral("TEXMFVAR"), dir + QStringLiteral("/texmf-var"));
+    environment.insert(QStringLiteral("TEXMFCONFIG"), dir + QStringLiteral("/texmf-config"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(180000)) {
+        process.kill();
+        process.waitForFinished();
+        *message = program + QStringLiteral(" did not finish");
+        return false;
+    }
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return true;
+    *message = program + QStringLiteral(" exited with ") + QString::number(process.exitCode())
+            + QStringLiteral("; end of ") + logFile + QStringLiteral(":\n")
+            + tail(readFile(dir + QLatin1Char('/') + logFile), 40);
+    return false;
+}
+
+void TestLatex::compile_data()
+{
+    QTest::addColumn<Options>("options");
+    QTest::addColumn<bool>("runBibtex");
+
+    const Options extended{{"extraTitle", "Extra title"}, {"titleHead", "Title head"},
+                           {"subject", "Subject"}, {"publisher", "Publisher"},
+                           {"acknowledgment", "With thanks"}, {"dedication", "For Ann"},
+                           {"backsideTop", "Back top"}, {"backsideBottom", "Back bottom"}};
+    const auto with = [](Options options, const Options &more) {
+        options.insert(more);
+        return options;
+    };
+    // Both separator lines and every place code in both layouts.
+    const QStringList headings{"1", "1", "1", "2", "3", "0", "3", "2", "1", "0",
+                               "2", "3", "1", "2", "1", "2", "3", "0", "2", "3"};
+
+    QTest::addRow("scrartcl, A4, 10pt, CM, DVI, English, latin1, empty, Title")
+            << Options{{"checkBoxKoma", true}, {"comboBoxClass", 0}, {"comboBoxPaper", 0},
+                       {"comboBoxFontSize", 0}, {"comboBoxFontFam", 0}, {"comboBoxOutputFormat", 0},
+                       {"comboBoxLang", 0}, {"comboBoxEncoding", 0}, {"comboBoxPageStyle", 0},
+                       {"radioButtonTitle", true}, {"comboBoxLSpacing", 0}, {"comboBoxKCaptions", 0},
+                       {"comboBoxHeadingSize", 0}}
+            << false;
+    QTest::addRow("scrreprt, A5, 11pt, Times, PDF, German, latin2, plain, title page")
+            << Options{{"checkBoxKoma", true}, {"comboBoxClass", 1}, {"comboBoxPaper", 1},
+                       {"comboBoxFontSize", 1}, {"comboBoxFontFam", 1}, {"comboBoxOutputFormat", 1},
+                       {"comboBoxLang", 1}, {"comboBoxEncoding", 1}, {"comboBoxPageStyle", 1},
+                       {"radioButtonPTitle", true}, {"comboBoxLSpacing", 1}, {"comboBoxKCaptions", 1},
+                       {"comboBoxHeadingSize", 1}, {"comboBoxColumns", 1}, {"checkBoxStaticDate", true}}
+            << false;
+    QTest::addRow("scrbook, B5, 12pt, Palatino, DVI, French, latin3, headings, custom title page")
+            << Options{{"checkBoxKoma", true}, {"comboBoxClass", 2}, {"comboBoxPaper", 2},
+                       {"comboBoxFontSize", 2}, {"comboBoxFontFam", 2}, {"comboBoxOutputFormat", 0},
+                       {"comboBoxLang", 2}, {"comboBoxEncoding", 2}, {"comboBoxPageStyle", 2},
+                       {"radioButtonCTitle", true}, {"comboBoxLSpacing", 2}, {"comboBoxKCaptions", 2},
+                       {"comboBoxHeadingSize", 2}, {"comboBoxDuplex", 1}, {"comboBoxOrient", 1},
+                       {"checkBoxStaticDate", true}}
+            << false;
+    QTest::addRow("article, executive, Helvetica, PDF, latin4, fancy, landscape, setspace loaded")
+            << Options{{"checkBoxKoma", false}, {"comboBoxClass", 0}, {"comboBoxPaper", 3},
+                       {"comboBoxFontSize", 0}, {"comboBoxFontFam", 3}, {"comboBoxOutputFormat", 1},
+                       {"comboBoxLang", 0}, {"comboBoxEncoding", 3}, {"comboBoxPageStyle", 3},
+                       {"radioButtonTitle", true}, {"comboBoxLSpacing", 0}, {"comboBoxOrient", 1},
+                       {"listBoxPkgLoad", QStringList{"setspace", "amsmath"}}}
+            << false;
+    QTest::addRow("report, legal, AvantGarde, DVI, German, latin5, fancy, title page")
+            << Options{{"checkBoxKoma", false}, {"comboBoxClass", 1}, {"comboBoxPaper", 4},
+                       {"comboBoxFontSize", 1}, {"comboBoxFontFam", 4}, {"comboBoxOutputFormat", 0},
+                       {"comboBoxLang", 1}, {"comboBoxEncoding", 4}, {"comboBoxPageStyle", 3},
+                       {"radioButtonPTitle", true}, {"comboBoxLSpacing", 1},
+                       {"listBoxPkgLoad", QStringList{"setspace"}}}
+            << false;
+    QTest::addRow("book, letter, Bookman, PDF, French, latin9, two-sided scrheadings")
+            << Options{{"checkBoxKoma", false}, {"comboBoxClass", 2}, {"comboBoxPaper", 5},
+                       {"comboBoxFontSize", 2}, {"comboBoxFontFam", 5}, {"comboBoxOutputFormat", 1},
+                       {"comboBoxLang", 2}, {"comboBoxEncoding", 5}, {"comboBoxPageStyle", 4},
+                       {"comboBoxDuplex", 1}, {"headingOptions", headings},
+                       {"radioButtonCTitle", true}, {"comboBoxLSpacing", 2},
+                       {"listBoxPkgLoad", QStringList{"graphicx", "setspace", "calc"}}}
+            << false;
+    QTest::addRow("scrartcl, NewCenturySchoolbook, DVI, UTF8, one-sided scrheadings, extended titles")
+            << with(extended,
+                    {{"checkBoxKoma", true}, {"comboBoxClass", 0}, {"comboBoxPaper", 0},
+                     {"comboBoxFontSize", 1}, {"comboBoxFontFam", 6}, {"comboBoxOutputFormat", 0},
+                     {"comboBoxLang", 0}, {"comboBoxEncoding", 6}, {"comboBoxPageStyle", 4},
+                     {"comboBoxDuplex", 0}, {"headingOptions", headings}, {"radioButtonETitle", true},
+                     {"comboBoxKCaptions", 3}, {"checkBoxMarkups", true},
+                     {"customMarkup", QStringList{"\\newcommand*{\\figref}[1]{figure~\\ref{#1}}   % figure",
+                                                  "\\newcommand*{\\tabref}[1]{table~\\ref{#1}}"}}})
+            << false;
+    QTest::addRow("scrbook, PDF, ansinew, fancy, two-sided extended titles")
+            << with(extended,
+                    {{"checkBoxKoma", true}, {"comboBoxClass", 2}, {"comboBoxPaper", 5},
+                     {"comboBoxFontFam", 1}, {"comboBoxOutputFormat", 1}, {"comboBoxLang", 1},
+                     {"comboBoxEncoding", 7}, {"comboBoxPageStyle", 3}, {"comboBoxDuplex", 1},
+                     {"radioButtonETitle", true}, {"comboBoxHeadingSize", 0}})
+            << false;
+    QTest::addRow("scrreprt, executive, DVI, applemac, BibTeX, index, all lists")
+            << Options{{"checkBoxKoma", true}, {"comboBoxClass", 1}, {"comboBoxOutputFormat", 0},
+                       {"comboBoxPaper", 3}, {"comboBoxLang", 0}, {"comboBoxEncoding", 8}, {"radioButtonNTitle", true},
+                       {"checkBoxToc", true}, {"checkBoxLof", true}, {"checkBoxLot", true},
+                       {"checkBoxIndex", true}, {"checkBoxBiblio", true}, {"radioButtonBibtex", true},
+                       {"comboBoxBibSty", "plain"}, {"checkBoxListsToc", true},
+                       {"checkBoxIdxToc", true}, {"checkBoxBibToc", true}, {"spinBoxTocDepth", 2},
+                       {"spinBoxFpf", 7}, {"checkBoxSloppy", true}, {"spinBoxDiv", 12},
+                       {"spinBoxBcor", 8}}
+            << true;
+    QTest::addRow("scrartcl, legal, PDF, inline bibliography, index, all lists")
+            << Options{{"checkBoxKoma", true}, {"comboBoxClass", 0}, {"comboBoxOutputFormat", 1},
+                       {"comboBoxPaper", 4}, {"comboBoxEncoding", 0}, {"radioButtonTitle", true},
+                       {"checkBoxToc", true}, {"checkBoxLof", true}, {"checkBoxLot", true},
+                       {"checkBoxIndex", true}, {"checkBoxBiblio", true}, {"radioButtonThebib", true},
+                       {"checkBoxListsToc", true}, {"checkBoxIdxToc", true}, {"checkBoxBibToc", true},
+                       {"spinBoxTocDepth", 4}, {"spinBoxFpf", 1}, {"checkBoxSloppy", true}}
+            << false;
+    QTest::addRow("article, DVI, inline bibliography, index, lists, two columns")
+            << Options{{"checkBoxKoma", false}, {"comboBoxClass", 0}, {"comboBoxOutputFormat", 0},
+                       {"comboBoxEncoding", 6}, {"radioButtonTitle", true}, {"comboBoxColumns", 1},
+                       {"checkBoxToc", true}, {"checkBoxLof", true}, {"checkBoxLot", true},
+                       {"checkBoxIndex", true}, {"checkBoxBiblio", true}, {"radioButtonThebib", true},
+                       {"spinBoxTocDepth", 1}}
+            << false;
+    QTest::addRow("book, PDF, inline bibliography, custom title page, index")
+            << Options{{"checkBoxKoma", false}, {"comboBoxClass", 2}, {"comboBoxOutputFormat", 1},
+                       {"comboBoxEncoding", 0}, {"radioButtonCTitle", true}, {"checkBoxToc", true},
+                       {"checkBoxIndex", true}, {"checkBoxBiblio", true}, {"radioButtonThebib", true}}
+            << false;
+    QTest::addRow("scrreprt, PDF, two-sided scrheadings, landscape")
+            << Options{{"checkBoxKoma", true}, {"comboBoxClass", 1}, {"comboBoxOutputFormat", 1},
+                       {"comboBoxEncoding", 6}, {"comboBoxPageStyle", 4}, {"comboBoxDuplex", 1},
+                       {"comboBoxOrient", 1}, {"headingOptions", headings}, {"radioButtonTitle", true},
+                       {"comboBoxKCaptions", 3}, {"checkBoxToc", true}}
+            << false;
+    QTest::addRow("scrartcl, A5, 12pt, DVI, fancy, two-sided, no title")
+            << Options{{"checkBoxKoma", true}, {"comboBoxClass", 0}, {"comboBoxOutputFormat", 0},
+                       {"comboBoxPaper", 1}, {"comboBoxFontSize", 2}, {"comboBoxEncoding", 0},
+                       {"comboBoxPageStyle", 3}, {"comboBoxDuplex", 1}, {"radioButtonNTitle", true}, {"comboBoxLSpacing", 2}}
+            << false;
+}
+
+void TestLatex::compile()
+{
+    QFETCH(Options, options);
+    QFETCH(bool, runBibtex);
+
+    const bool pdf = options.value(QStringLiteral("comboBoxOutputFormat")).toInt() == 1;
+    const QString engine = QStandardPaths::findExecutable(pdf ? QStringLiteral("pdflatex")
+                                                              : QStringLiteral("latex"));
+    if (engine.isEmpty())
+        QSKIP(pdf ? "pdflatex is not installed" : "latex is not installed");
+    const QString bibtex = QStandardPaths::findExecutable(QStringLiteral("bibtex"));
+    if (runBibtex && bibtex.isEmpty())
+        QSKIP("bibtex is not installed");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const int encoding = options.value(QStringLiteral("comboBoxEncoding")).toInt();
+    QVERIFY(encoding >= 0 && encoding < 9);
+
+    PagoraApp app;
+    apply(app, options);
+    // A title of two lines, the second one beyond ASCII.
+    apply(app, Options{{"textEditTitle", QStringLiteral("A test document\n")
+                                                 + QString::fromUtf16(titleLines[encoding])},
+                       {"lineEditAuthor", QString::fromUtf16(titleLines[encoding])}});
+    if (runBibtex) {
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("refs.bib")), bibDatabase));
+        apply(app, Options{{"lineEditBibDb", dir.filePath(QStringLiteral("refs.bib"))}});
+    }
+    if (QTest::currentTestFailed())
+        return;
+    const QString text = app.collectString();
+
+    // Saved in the character set that the document declares.
+    QStringEncoder encoder(charsets[encoding]);
+    QVERIFY2(encoder.isValid(), charsets[encoding]);
+    const QByteArray data = encoder.encode(text);
+    QVERIFY2(!encoder.hasError(), charsets[encoding]);
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("doc.tex")), data));
+
+    const QStringList arguments{QStringLiteral("-interaction=nonstopmode"),
+                                QStringLiteral("-halt-on-error"), QStringLiteral("doc.tex")};
+    QString message;
+    QVERIFY2(run(engine, arguments, dir.path(), QStringLiteral("doc.log"), &message),
+             qPrintable(message));
+
+    if (runBibtex) {
+        // The body cites nothing, so BibTeX complains about that; it must
+        // still find the style and the database the document names.
+        run(bibtex, {QStringLiteral("doc")}, dir.path(), QStringLiteral("doc.blg"), &message);
+        const QString blg = readFile(dir.filePath(QStringLiteral("doc.blg")));
+        QVERIFY2(blg.contains(QLatin1String("The style file: plain.bst")), qPrintable(blg));
+        QVERIFY2(blg.contains(QLatin1String("Database file #1: ")), qPrintable(blg));
+        QVERIFY2(!blg.contains(QLatin1String("I couldn't open")), qPrintable(blg));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("doc.bbl"))));
+        QVERIFY2(run(engine, arguments, dir.path(), QStringLiteral("doc.log"), &message),
+                 qPrintable(message));
+    }
+}
+
+PAGORA_TEST_MAIN(TestLatex)
+#include "tst_latex.moc"

@@ -1,0 +1,528 @@
+#include "modalscript.h"
+#include "pagora.h"
+#include "previewdialog.h"
+#include "texencoding.h"
+#include "testmain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
+
+struct PagoraAppTestAccess
+{
+    static void setWorkingDir(PagoraApp &app, const QString &dir) { app.workingDir = dir; }
+    static QString collectString(PagoraApp &app) { return app.collectString(); }
+    static void fileSaveAs(PagoraApp &app) { app.fileSaveAs(); }
+    static void filePreview(PagoraApp &app) { app.filePreview(); }
+};
+
+namespace {
+
+using namespace script;
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<cannot read ") + path.toUtf8() + '>';
+    return file.readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList folderEntries(const QString &path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                    | QDir::System,
+                                QDir::Name);
+}
+
+// Makes writing past the first few bytes of any file fail, as a full disk
+// would, also for root. It holds for the whole process, the test's own
+// output to a file included, so it is lifted as soon as the call is over.
+class FileSizeLimit
+{
+public:
+    void set(rlim_t bytes)
+    {
+        if (active)
+            return;
+        getrlimit(RLIMIT_FSIZE, &saved);
+        // Going over the limit would otherwise kill the test.
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    void lift()
+    {
+        if (active)
+            setrlimit(RLIMIT_FSIZE, &saved);
+        active = false;
+        if (oldHandler != SIG_ERR)
+            std::signal(SIGXFSZ, oldHandler);
+        oldHandler = SIG_ERR;
+    }
+    ~FileSizeLimit() { lift(); }
+
+private:
+    rlimit saved {};
+    bool active = false;
+    void (*oldHandler)(int) = SIG_ERR;
+};
+
+} // namespace
+
+// Save As from the main window, with the file dialog and the message boxes
+// answered by the test.
+class SaveFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void nameRules_data();
+    void nameRules();
+    void cancelWritesNothing();
+    void overwriteQuestion_data();
+    void overwriteQuestion();
+    void saveFailure_data();
+    void saveFailure();
+    void encodings_data();
+    void encodings();
+    void unencodableCharacter_data();
+    void unencodableCharacter();
+    void firstUnencodableChar_data();
+    void firstUnencodableChar();
+    void previewAndSavedFileAgree();
+
+private:
+    // Runs Save As with steps answering the windows it brings up; returns
+    // the log of the windows seen.
+    QStringList saveAs(QList<ModalScript::Step> steps);
+    QString path(const QString &name) const { return workDir + QLatin1Char('/') + name; }
+    QByteArray expectedBytes(int encodingIndex);
+    void setEncoding(int index);
+    void setTitle(const QString &title);
+
+    std::unique_ptr<QTemporaryDir> temp;
+    std::unique_ptr<PagoraApp> app;
+    QString workDir;
+};
+
+void SaveFileTest::init()
+{
+    temp = std::make_unique<QTemporaryDir>();
+    QVERIFY(temp->isValid());
+    workDir = QDir(temp->path()).canonicalPath();
+    app = std::make_unique<PagoraApp>();
+    PagoraAppTestAccess::setWorkingDir(*app, workDir);
+}
+
+void SaveFileTest::cleanup()
+{
+    app.reset();
+    // Folders a test made read-only must become removable again.
+    if (temp) {
+        for (const QString &entry : folderEntries(workDir))
+            QFile::setPermissions(path(entry), QFile::ReadOwner | QFile::WriteOwner
+                                                   | QFile::ExeOwner);
+    }
+    temp.reset();
+}
+
+QStringList SaveFileTest::saveAs(QList<ModalScript::Step> steps)
+{
+    ModalScript modalScript(std::move(steps));
+    PagoraAppTestAccess::fileSaveAs(*app);
+    QStringList log = modalScript.log;
+    if (modalScript.stepsLeft() > 0)
+        log << QStringLiteral("%1 steps left").arg(modalScript.stepsLeft());
+    return log;
+}
+
+QByteArray SaveFileTest::expectedBytes(int encodingIndex)
+{
+    QStringEncoder encoder(texFileEncodingName(encodingIndex).constData());
+    return encoder.encode(PagoraAppTestAccess::collectString(*app));
+}
+
+void SaveFileTest::setEncoding(int index)
+{
+    auto *box = app->findChild<QComboBox *>(QStringLiteral("comboBoxEncoding"));
+    QVERIFY(box);
+    QVERIFY(index >= 0 && index < box->count());
+    box->setCurrentIndex(index);
+}
+
+void SaveFileTest::setTitle(const QString &title)
+{
+    auto *edit = app->findChild<QTextEdit *>(QStringLiteral("textEditTitle"));
+    QVERIFY(edit);
+    edit->setPlainText(title);
+}
+
+void SaveFileTest::nameRules_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("savedAs");
+
+    QTest::addRow("no suffix") << "report" << QString() << "report.tex";
+    QTest::addRow("TEX") << "report.TEX" << QString() << "report.TEX";
+    QTest::addRow("Tex") << "report.Tex" << QString() << "report.Tex";
+    QTest::addRow("other suffix") << "report.txt" << QString() << "report.txt.tex";
+    QTest::addRow("ends in a dot") << "report." << QString() << "report..tex";
+    QTest::addRow("dot in the folder name") << "my.dir/report" << "my.dir" << "my.dir/report.tex";
+    QTest::addRow("tex folder, no suffix") << "a.tex/report" << "a.tex" << "a.tex/report.tex";
+}
+
+void SaveFileTest::nameRules()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, folder);
+    QFETCH(QString, savedAs);
+
+    if (!folder.isEmpty())
+        QVERIFY(QDir(workDir).mkdir(folder));
+    setTitle(QStringLiteral("Report"));
+
+    const QStringList log = saveAs({typeName(typed)});
+
+    // Nothing is shown after the file dialog when all goes well.
+    QCOMPARE(log, QStringList{QStringLiteral("file dialog in ") + workDir});
+    QVERIFY2(QFile::exists(path(savedAs)), qPrintable(savedAs));
+    QCOMPARE(readFile(path(savedAs)), expectedBytes(0));
+    // Exactly the one file, and no temporary left beside it.
+    const QString savedFolder = QFileInfo(path(savedAs)).absolutePath();
+    QCOMPARE(folderEntries(savedFolder), QStringList{QFileInfo(savedAs).fileName()});
+}
+
+void SaveFileTest::cancelWritesNothing()
+{
+    const QStringList log = saveAs({cancelFileDialog()});
+
+    QCOMPARE(log, QStringList{QStringLiteral("file dialog in ") + workDir});
+    QCOMPARE(folderEntries(workDir), QStringList());
+}
+
+void SaveFileTest::overwriteQuestion_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("answerText"); // empty: Escape
+    QTest::addColumn<bool>("replaced");
+
+    QTest::addRow("Yes replaces") << "report" << "&Yes" << true;
+    // Asked once, by the program, also when the name typed is the file's.
+    QTest::addRow("Yes, full name typed") << "report.tex" << "&Yes" << true;
+    QTest::addRow("No asks again") << "report" << "&No" << false;
+    QTest::addRow("Escape asks again") << "report" << QString() << false;
+}
+
+void SaveFileTest::overwriteQuestion()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, answerText);
+    QFETCH(bool, replaced);
+
+    // The user goes to another folder in the dialog and picks the name of
+    // a file there. The old file is much longer than the new text: Yes
+    // must leave none of it behind.
+    const QString elsewhere = workDir + QStringLiteral("/elsewhere");
+    QVERIFY(QDir(workDir).mkdir(QStringLiteral("elsewhere")));
+    const QString old = elsewhere + QStringLiteral("/report.tex");
+    const QByteArray oldContent = QByteArray(100000, 'x') + "\nold\n";
+    QVERIFY(writeFile(old, oldContent));
+    setTitle(QStringLiteral("New report"));
+
+    QList<ModalScript::Step> steps{typeName(typed, elsewhere),
+                                   answer(answerText)};
+    QStringList expectedLog{QStringLiteral("file dialog in ") + workDir,
+                            QStringLiteral("File exists: File ") + old
+                                + QStringLiteral(" exists.\nDo you want to overwrite it?")};
+    if (!replaced) {
+        // The dialog comes back in the working folder, not where the user
+        // went; another name is then saved as usual.
+        steps << typeName(QStringLiteral("other"));
+        expectedLog << QStringLiteral("file dialog in ") + workDir;
+    }
+
+    QCOMPARE(saveAs(steps), expectedLog);
+
+    if (replaced) {
+        QCOMPARE(readFile(old), expectedBytes(0));
+        QCOMPARE(folderEntries(elsewhere), QStringList{QStringLiteral("report.tex")});
+    } else {
+        QCOMPARE(readFile(old), oldContent);
+        QCOMPARE(readFile(path(QStringLiteral("other.tex"))), expectedBytes(0));
+    }
+}
+
+void SaveFileTest::saveFailure_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("oldFile");
+
+    QTest::addRow("missing folder") << "missing/report" << "" << false;
+    QTest::addRow("under a regular file") << "plain.txt/report" << "regular file" << false;
+    QTest::addRow("folder without write permission") << "locked/report" << "read-only" << false;
+    QTest::addRow("old file in a folder without write permission")
+        << "locked/report" << "read-only" << true;
+    QTest::addRow("writing fails") << "report" << "size limit" << true;
+}
+
+void SaveFileTest::saveFailure()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, setup);
+    QFETCH(bool, oldFile);
+
+    const QString target = path(typed + QStringLiteral(".tex"));
+    const QString targetFolder = QFileInfo(target).absolutePath();
+    const QByteArray oldContent = "old content\n";
+    setTitle(QStringLiteral("A title long enough to go over the file size limit"));
+
+    if (setup == QLatin1String("regular file"))
+        QVERIFY(writeFile(path(QStringLiteral("plain.txt")), "plain\n"));
+    if (setup == QLatin1String("read-only")) {
+        QVERIFY(QDir(workDir).mkdir(QStringLiteral("locked")));
+        if (oldFile)
+            QVERIFY(writeFile(target, oldContent));
+        QVERIFY(QFile::setPermissions(targetFolder, QFile::ReadOwner | QFile::ExeOwner));
+        // Root writes into such a folder anyway; the other rows cover
+        // failures that hold for root too.
+        QFile probe(targetFolder + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.close();
+            probe.remove();
+            QSKIP("folder permissions do not stop this user from writing");
+        }
+    }
+    if (setup == QLatin1String("size limit")) {
+        QVERIFY(writeFile(target, oldContent));
+        QVERIFY(expectedBytes(0).size() > 64);
+    }
+
+    FileSizeLimit sizeLimit;
+    QList<ModalScript::Step> steps{typeName(typed)};
+    QStringList expectedLog{QStringLiteral("file dialog in ") + workDir};
+    if (oldFile) {
+        steps << answer(QStringLiteral("&Yes"), [&] {
+            if (setup == QLatin1String("size limit"))
+                sizeLimit.set(16);
+        });
+        expectedLog << QStringLiteral("File exists: File ") + target
+                + QStringLiteral(" exists.\nDo you want to overwrite it?");
+    }
+    steps << answer(QStringLiteral("OK"));
+    expectedLog << QStringLiteral("Save failed: Couldn't save file\n") + target;
+
+    const QStringList log = saveAs(steps);
+    sizeLimit.lift();
+    QCOMPARE(log, expectedLog);
+
+    if (oldFile) {
+        QCOMPARE(readFile(target), oldContent);
+        QCOMPARE(folderEntries(targetFolder), QStringList{QFileInfo(target).fileName()});
+    } else {
+        QVERIFY(!QFileInfo::exists(target));
+    }
+}
+
+void SaveFileTest::encodings_data()
+{
+    QTest::addColumn<int>("encodingIndex");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QByteArray>("titleBytes");
+    QTest::addColumn<QByteArray>("inputenc");
+
+    QTest::addRow("Latin1") << 0 << QStringLiteral("Grüße") << QByteArray("Gr\xfc\xdf" "e")
+                            << QByteArray("[latin1]{inputenc}");
+    QTest::addRow("Latin2") << 1 << QStringLiteral("Łódź") << QByteArray("\xa3\xf3" "d\xbc")
+                            << QByteArray("[latin2]{inputenc}");
+    QTest::addRow("Latin3") << 2 << QStringLiteral("Ĝis ħ") << QByteArray("\xd8is \xb1")
+                            << QByteArray("[latin3]{inputenc}");
+    QTest::addRow("Latin4") << 3 << QStringLiteral("Rīga ķ") << QByteArray("R\xefga \xf3")
+                            << QByteArray("[latin4]{inputenc}");
+    // inputenc's latin5 is Turkish, ISO-8859-9.
+    QTest::addRow("Latin5") << 4 << QStringLiteral("Ağrı ş") << QByteArray("A\xf0r\xfd \xfe")
+                            << QByteArray("[latin5]{inputenc}");
+    QTest::addRow("Latin9") << 5 << QStringLiteral("€ œ") << QByteArray("\xa4 \xbd")
+                            << QByteArray("[latin9]{inputenc}");
+    QTest::addRow("UTF8") << 6 << QStringLiteral("€ ž 😀")
+                          << QByteArray("\xe2\x82\xac \xc5\xbe \xf0\x9f\x98\x80")
+                          << QByteArray("[utf8]{inputenc}");
+    QTest::addRow("ansinew") << 7 << QStringLiteral("€ “ž”") << QByteArray("\x80 \x93\x9e\x94")
+                             << QByteArray("[ansinew]{inputenc}");
+    QTest::addRow("applemac") << 8 << QStringLiteral("é ß ı") << QByteArray("\x8e \xa7 \xf5")
+                              << QByteArray("[applemac]{inputenc}");
+}
+
+void SaveFileTest::encodings()
+{
+    QFETCH(int, encodingIndex);
+    QFETCH(QString, title);
+    QFETCH(QByteArray, titleBytes);
+    QFETCH(QByteArray, inputenc);
+
+    setEncoding(encodingIndex);
+    setTitle(title);
+
+    QCOMPARE(saveAs({typeName(QStringLiteral("report"))}),
+             QStringList{QStringLiteral("file dialog in ") + workDir});
+
+    const QByteArray saved = readFile(path(QStringLiteral("report.tex")));
+    QVERIFY2(saved.contains(QByteArray("% Title:  ") + titleBytes + '\n'), saved.constData());
+    QVERIFY2(saved.contains(inputenc), saved.constData());
+    QCOMPARE(saved, expectedBytes(encodingIndex));
+}
+
+void SaveFileTest::unencodableCharacter_data()
+{
+    QTest::addColumn<int>("encodingIndex");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("oldFile");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("character");
+
+    QTest::addRow("Latin1, the first of two")
+        << 0 << QStringLiteral("Price: 5 € or 4 £ or 3 Ł") << true
+        << "Latin1 (ISO-8859-1)" << QStringLiteral("\"€\" (U+20AC)");
+    QTest::addRow("Latin1, no old file")
+        << 0 << QStringLiteral("5 €") << false << "Latin1 (ISO-8859-1)"
+        << QStringLiteral("\"€\" (U+20AC)");
+    // ISO-8859-5 would hold Cyrillic; the Turkish latin5 does not.
+    QTest::addRow("Latin5 is not Cyrillic")
+        << 4 << QStringLiteral("Ağrı жизнь") << true << "Latin5 (ISO-8859-9)"
+        << QStringLiteral("\"ж\" (U+0436)");
+    QTest::addRow("Latin9 has no currency sign")
+        << 5 << QStringLiteral("¤") << true << "Latin9 (ISO-8859-15)"
+        << QStringLiteral("\"¤\" (U+00A4)");
+    QTest::addRow("ansinew")
+        << 7 << QStringLiteral("Łódź") << true << "ansinew (windows-1252)"
+        << QStringLiteral("\"Ł\" (U+0141)");
+    QTest::addRow("applemac, outside the basic plane")
+        << 8 << QStringLiteral("é 😀") << true << "applemac (macintosh)"
+        << QStringLiteral("\"😀\" (U+1F600)");
+}
+
+void SaveFileTest::unencodableCharacter()
+{
+    QFETCH(int, encodingIndex);
+    QFETCH(QString, title);
+    QFETCH(bool, oldFile);
+    QFETCH(QString, encoding);
+    QFETCH(QString, character);
+
+    const QString target = path(QStringLiteral("report.tex"));
+    const QByteArray oldContent = "old content\n";
+    if (oldFile)
+        QVERIFY(writeFile(target, oldContent));
+    setEncoding(encodingIndex);
+    setTitle(title);
+
+    QList<ModalScript::Step> steps{typeName(QStringLiteral("report"))};
+    if (oldFile)
+        steps << answer(QStringLiteral("&Yes"));
+    steps << answer(QStringLiteral("OK"));
+    const QStringList log = saveAs(steps);
+
+    QCOMPARE(log.size(), oldFile ? 3 : 2);
+    const QString failure = log.last();
+    QVERIFY2(failure.startsWith(QStringLiteral("Save failed: Couldn't save file\n") + target + '\n'),
+             qPrintable(failure));
+    QVERIFY2(failure.contains(encoding), qPrintable(failure));
+    QVERIFY2(failure.contains(character), qPrintable(failure));
+    QVERIFY2(failure.contains(QLatin1String("UTF8")), qPrintable(failure));
+
+    if (oldFile) {
+        QCOMPARE(readFile(target), oldContent);
+        QCOMPARE(folderEntries(workDir), QStringList{QStringLiteral("report.tex")});
+    } else {
+        QCOMPARE(folderEntries(workDir), QStringList());
+    }
+}
+
+void SaveFileTest::firstUnencodableChar_data()
+{
+    QTest::addColumn<int>("encodingIndex");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("first");
+
+    QTest::addRow("all representable") << 0 << QStringLiteral("Grüße ?") << QString();
+    QTest::addRow("first of several") << 0 << QStringLiteral("a?b€cŁ") << QStringLiteral("€");
+    QTest::addRow("surrogate pair whole") << 0 << QStringLiteral("x😀€") << QStringLiteral("😀");
+    QTest::addRow("UTF8 takes everything") << 6 << QStringLiteral("€😀ж") << QString();
+    QTest::addRow("empty text") << 1 << QString() << QString();
+}
+
+void SaveFileTest::firstUnencodableChar()
+{
+    QFETCH(int, encodingIndex);
+    QFETCH(QString, text);
+    QFETCH(QString, first);
+
+    QCOMPARE(::firstUnencodableChar(text, texFileEncodingName(encodingIndex)), first);
+}
+
+void SaveFileTest::previewAndSavedFileAgree()
+{
+    setEncoding(6);
+    setTitle(QStringLiteral("Über Größen\nzweite Zeile"));
+    auto *author = app->findChild<QLineEdit *>(QStringLiteral("lineEditAuthor"));
+    QVERIFY(author);
+    author->setText(QStringLiteral("Zoë"));
+    auto *indexBox = app->findChild<QCheckBox *>(QStringLiteral("checkBoxIndex"));
+    QVERIFY(indexBox);
+    indexBox->setChecked(true);
+    auto *format = app->findChild<QComboBox *>(QStringLiteral("comboBoxOutputFormat"));
+    QVERIFY(format);
+    format->setCurrentIndex(1);
+
+    QString previewText;
+    {
+        ModalScript modalScript({[&previewText](QWidget *modal, QStringList &log) {
+            auto *preview = qobject_cast<PreviewDialog *>(modal);
+            if (!preview) {
+                log << QStringLiteral("not the preview");
+                modal->close();
+                return;
+            }
+            previewText = preview->textEdit->toPlainText();
+            preview->reject();
+        }});
+        PagoraAppTestAccess::filePreview(*app);
+        QCOMPARE(modalScript.log, QStringList());
+        QCOMPARE(modalScript.stepsLeft(), 0);
+    }
+
+    QCOMPARE(saveAs({typeName(QStringLiteral("report"))}),
+             QStringList{QStringLiteral("file dialog in ") + workDir});
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString saved = decoder.decode(readFile(path(QStringLiteral("report.tex"))));
+
+    QVERIFY(saved.contains(QStringLiteral("\\makeindex")));
+    QCOMPARE(saved, previewText);
+    QCOMPARE(saved, PagoraAppTestAccess::collectString(*app));
+}
+
+PAGORA_TEST_MAIN(SaveFileTest)
+#include "tst_savefile.moc"
