@@ -3,6 +3,7 @@
 // Shared by the generator tests: the window's members reached through the
 // friend accessor, and a table-driven way to set widgets and members.
 
+#include "pagoraappaccess.h"
 #include "pagora.h"
 
 #include <QAbstractButton>
@@ -19,70 +20,6 @@
 
 // The members that collectString() normally sets, and the ones the dialogs
 // fill, set directly so that each generator can be tried on its own.
-struct PagoraAppTestAccess
-{
-    static bool setMember(PagoraApp &app, const QString &name, const QVariant &value)
-    {
-        if (name == QLatin1String("useKoma"))
-            app.useKoma = value.toBool();
-        else if (name == QLatin1String("pdfOutput"))
-            app.pdfOutput = value.toBool();
-        else if (name == QLatin1String("twoside"))
-            app.twoside = value.toBool();
-        else if (name == QLatin1String("index"))
-            app.index = value.toBool();
-        else if (name == QLatin1String("bibliography"))
-            app.bibliography = value.toBool();
-        else if (name == QLatin1String("headingOptions"))
-            app.headingOptions = value.toStringList();
-        else if (name == QLatin1String("customMarkup"))
-            app.customMarkup = value.toStringList();
-        else if (QString *text = textMember(app, name))
-            *text = value.toString();
-        else
-            return false;
-        return true;
-    }
-
-    static QString *textMember(PagoraApp &app, const QString &name)
-    {
-        const std::pair<const char *, QString PagoraApp::*> members[] = {
-            {"titleText", &PagoraApp::titleText},
-            {"authorText", &PagoraApp::authorText},
-            {"dateText", &PagoraApp::dateText},
-            {"titleHead", &PagoraApp::titleHead},
-            {"subject", &PagoraApp::subject},
-            {"publisher", &PagoraApp::publisher},
-            {"acknowledgment", &PagoraApp::acknowledgment},
-            {"dedication", &PagoraApp::dedication},
-            {"extraTitle", &PagoraApp::extraTitle},
-            {"backsideTop", &PagoraApp::backsideTop},
-            {"backsideBottom", &PagoraApp::backsideBottom},
-        };
-        for (const auto &member : members) {
-            if (name == QLatin1String(member.first))
-                return &(app.*member.second);
-        }
-        return nullptr;
-    }
-
-    static bool flag(PagoraApp &app, const QString &name)
-    {
-        if (name == QLatin1String("useKoma"))
-            return app.useKoma;
-        if (name == QLatin1String("pdfOutput"))
-            return app.pdfOutput;
-        if (name == QLatin1String("twoside"))
-            return app.twoside;
-        if (name == QLatin1String("index"))
-            return app.index;
-        return app.bibliography;
-    }
-
-    static QString text(PagoraApp &app, const QString &name) { return *textMember(app, name); }
-    static QString version(PagoraApp &app) { return app.version; }
-};
-
 using Access = PagoraAppTestAccess;
 using Options = QVariantMap;
 

@@ -1,4 +1,5 @@
 #include "modalscript.h"
+#include "pagoraappaccess.h"
 #include "pagora.h"
 #include "settingsdialog.h"
 #include "testmain.h"
@@ -18,17 +19,6 @@
 #include <QtTest>
 
 #include <memory>
-
-struct PagoraAppTestAccess
-{
-    static void preferences(PagoraApp &app) { app.preferences(); }
-    static QFont &previewFont(PagoraApp &app) { return app.previewFont; }
-    static QString &workingDir(PagoraApp &app) { return app.workingDir; }
-    static QString &texDir(PagoraApp &app) { return app.texDir; }
-    static QString &localTexDir(PagoraApp &app) { return app.localTexDir; }
-    static bool &restoreSize(PagoraApp &app) { return app.restoreSize; }
-    static bool &restorePos(PagoraApp &app) { return app.restorePos; }
-};
 
 using Access = PagoraAppTestAccess;
 

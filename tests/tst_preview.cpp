@@ -1,4 +1,5 @@
 #include "modalscript.h"
+#include "pagoraappaccess.h"
 #include "pagora.h"
 #include "previewdialog.h"
 #include "testmain.h"
@@ -13,26 +14,6 @@
 
 #include <functional>
 #include <memory>
-
-struct PagoraAppTestAccess
-{
-    static bool &restoreSize(PagoraApp &app) { return app.restoreSize; }
-    static bool &restorePos(PagoraApp &app) { return app.restorePos; }
-    static QRect previewGeometry(PagoraApp &app)
-    {
-        return QRect(app.previewX, app.previewY, app.previewWidth, app.previewHeight);
-    }
-    static void setPreviewGeometry(PagoraApp &app, const QRect &geometry)
-    {
-        app.previewX = geometry.x();
-        app.previewY = geometry.y();
-        app.previewWidth = geometry.width();
-        app.previewHeight = geometry.height();
-    }
-    static void setPreviewFont(PagoraApp &app, const QFont &font) { app.previewFont = font; }
-    static QString collectString(PagoraApp &app) { return app.collectString(); }
-    static void filePreview(PagoraApp &app) { app.filePreview(); }
-};
 
 using Access = PagoraAppTestAccess;
 
@@ -127,7 +108,7 @@ void PreviewTest::preview(const ModalScript::Step &step)
 void PreviewTest::view()
 {
     const QFont font(QStringLiteral("DejaVu Serif"), 15);
-    Access::setPreviewFont(*app, font);
+    Access::previewFont(*app) = font;
     auto *title = app->findChild<QTextEdit *>(QStringLiteral("textEditTitle"));
     QVERIFY(title);
     // Far wider than the window.

@@ -1,4 +1,5 @@
 #include "modalscript.h"
+#include "pagoraappaccess.h"
 #include "pagora.h"
 #include "previewdialog.h"
 #include "texencoding.h"
@@ -18,14 +19,6 @@
 
 #include <csignal>
 #include <sys/resource.h>
-
-struct PagoraAppTestAccess
-{
-    static void setWorkingDir(PagoraApp &app, const QString &dir) { app.workingDir = dir; }
-    static QString collectString(PagoraApp &app) { return app.collectString(); }
-    static void fileSaveAs(PagoraApp &app) { app.fileSaveAs(); }
-    static void filePreview(PagoraApp &app) { app.filePreview(); }
-};
 
 namespace {
 
@@ -133,7 +126,7 @@ void SaveFileTest::init()
     QVERIFY(temp->isValid());
     workDir = QDir(temp->path()).canonicalPath();
     app = std::make_unique<PagoraApp>();
-    PagoraAppTestAccess::setWorkingDir(*app, workDir);
+    PagoraAppTestAccess::workingDir(*app) = workDir;
 }
 
 void SaveFileTest::cleanup()

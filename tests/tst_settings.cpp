@@ -1,3 +1,4 @@
+#include "pagoraappaccess.h"
 #include "pagora.h"
 #include "template.h"
 #include "testmain.h"
@@ -24,32 +25,6 @@
 #include <memory>
 
 #include <unistd.h>
-
-struct PagoraAppTestAccess
-{
-    static QList<Template> &templates(PagoraApp &app) { return app.templates; }
-    static QStringList &templateNames(PagoraApp &app) { return app.templateNames; }
-    static QStringList &headingOptions(PagoraApp &app) { return app.headingOptions; }
-    static QStringList &customMarkup(PagoraApp &app) { return app.customMarkup; }
-    static QFont &previewFont(PagoraApp &app) { return app.previewFont; }
-    static QString &workingDir(PagoraApp &app) { return app.workingDir; }
-    static QString &texDir(PagoraApp &app) { return app.texDir; }
-    static QString &localTexDir(PagoraApp &app) { return app.localTexDir; }
-    static bool &restoreSize(PagoraApp &app) { return app.restoreSize; }
-    static bool &restorePos(PagoraApp &app) { return app.restorePos; }
-    static QRect previewGeometry(PagoraApp &app)
-    {
-        return QRect(app.previewX, app.previewY, app.previewWidth, app.previewHeight);
-    }
-    static void setPreviewGeometry(PagoraApp &app, const QRect &r)
-    {
-        app.previewX = r.x();
-        app.previewY = r.y();
-        app.previewWidth = r.width();
-        app.previewHeight = r.height();
-    }
-    static void saveAllSettings(PagoraApp &app) { app.saveAllSettings(); }
-};
 
 using Access = PagoraAppTestAccess;
 
