@@ -3,6 +3,7 @@
 #include "embeddedimages.h"
 #include "iconlistitem.h"
 #include "previewdialog.h"
+#include "rundialog.h"
 #include "settingsdialog.h"
 #include "texencoding.h"
 
@@ -55,6 +56,8 @@ PagoraApp::PagoraApp()
     textLabelNote->hide();
 
     marginChanged();
+
+    emit sigPageStyle(comboBoxPageStyle->currentIndex());
 }
 
 PagoraApp::~PagoraApp()
@@ -169,14 +172,14 @@ void PagoraApp::preferences()
     dialog->checkBoxSize->setChecked(restoreSize);
     dialog->checkBoxPos->setChecked(restorePos);
 
-    if (dialog->exec() == QDialog::Accepted) {
-        previewFont = dialog->getFont();
-        workingDir = dialog->getWd();
-        texDir = dialog->getTd();
-        localTexDir = dialog->getLtd();
-        restoreSize = dialog->checkBoxSize->isChecked();
-        restorePos = dialog->checkBoxPos->isChecked();
-    }
+    runDialog(std::move(dialog), [this](SettingsDialog &accepted) {
+        previewFont = accepted.getFont();
+        workingDir = accepted.getWd();
+        texDir = accepted.getTd();
+        localTexDir = accepted.getLtd();
+        restoreSize = accepted.checkBoxSize->isChecked();
+        restorePos = accepted.checkBoxPos->isChecked();
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -341,4 +344,115 @@ void PagoraApp::filePreview()
         previewX = preview->x();
         previewY = preview->y();
     }
+}
+
+// ---------------------------------------------------------------------------
+// Option switches
+// ---------------------------------------------------------------------------
+
+void PagoraApp::toggleKoma(bool on)
+{
+    frameKoma->setEnabled(on);
+    if (on) {
+        if (radioButtonETitle->isChecked())
+            pushButtonETitle->setEnabled(true);
+    } else {
+        pushButtonETitle->setEnabled(false);
+        // Extended titles exist only in the KOMA-Script classes.
+        if (radioButtonETitle->isChecked())
+            radioButtonNTitle->setChecked(true);
+    }
+    radioButtonETitle->setEnabled(on);
+    groupBoxToc->setEnabled(on);
+}
+
+void PagoraApp::slotShowScrhOptions(int pageStyle)
+{
+    // Only scrheadings (item 4) has header and footer options.
+    const bool scrheadings = pageStyle == 4;
+    pushButtonScrhOptions->setEnabled(scrheadings);
+    textLabelNote->setVisible(scrheadings);
+}
+
+// ---------------------------------------------------------------------------
+// Option dialogs
+// ---------------------------------------------------------------------------
+
+void PagoraApp::headingsOptions()
+{
+    qWarning("PagoraMain::headingsOptions(): Not implemented yet");
+}
+
+void PagoraApp::editCustomMarkup()
+{
+    qWarning("PagoraMain::editCustomMarkup(): Not implemented yet");
+}
+
+void PagoraApp::extendedTitles()
+{
+    qWarning("PagoraMain::extendedTitles(): Not implemented yet");
+}
+
+void PagoraApp::selectBibDb()
+{
+    qWarning("PagoraMain::selectBibDb(): Not implemented yet");
+}
+
+// ---------------------------------------------------------------------------
+// Package lists and bibliography styles
+// ---------------------------------------------------------------------------
+
+void PagoraApp::pkgIns()
+{
+    qWarning("PagoraMain::pkgIns(): Not implemented yet");
+}
+
+void PagoraApp::pkgDel()
+{
+    qWarning("PagoraMain::pkgDel(): Not implemented yet");
+}
+
+void PagoraApp::pkgAdd()
+{
+    qWarning("PagoraMain::pkgAdd(): Not implemented yet");
+}
+
+void PagoraApp::pkgRem()
+{
+    qWarning("PagoraMain::pkgRem(): Not implemented yet");
+}
+
+void PagoraApp::pkgClear()
+{
+    qWarning("PagoraMain::pkgClear(): Not implemented yet");
+}
+
+void PagoraApp::pkgSort()
+{
+    qWarning("PagoraMain::pkgSort(): Not implemented yet");
+}
+
+void PagoraApp::editBibStyles()
+{
+    qWarning("PagoraMain::editBibStyles(): Not implemented yet");
+}
+
+// ---------------------------------------------------------------------------
+// Templates
+// ---------------------------------------------------------------------------
+
+void PagoraApp::updateTemplates()
+{
+}
+
+void PagoraApp::saveTemplate()
+{
+}
+
+void PagoraApp::manageTemplates()
+{
+}
+
+void PagoraApp::setTemplate(int)
+{
 }

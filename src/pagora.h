@@ -31,6 +31,9 @@ public:
     void initSettings();
     void saveSettings(bool all);
 
+    // Templates menu
+    void updateTemplates();
+
     // Document text: collectString() takes the snapshot members first and
     // then appends the sections below in their fixed order.
     QString collectString();
@@ -64,14 +67,30 @@ private slots:
     void filePreview() override;
     void fileSaveAs() override;
     void helpAbout() override;
+    void headingsOptions() override;
+    void slotShowScrhOptions(int pageStyle) override;
     void marginChanged() override;
+    void pkgIns() override;
+    void pkgDel() override;
+    void pkgAdd() override;
+    void pkgRem() override;
+    void pkgClear() override;
+    void pkgSort() override;
     void preferences() override;
     void saveAllSettings();
+    void selectBibDb() override;
+    void editBibStyles() override;
     void toggleStatusbar(bool on) override;
     void toggleToolbar(bool on) override;
+    void toggleKoma(bool on) override;
     void resizeListBox();
     void whatsThis() override;
+    void extendedTitles() override;
+    void editCustomMarkup() override;
     void updatePreview() override;
+    void saveTemplate();
+    void manageTemplates();
+    void setTemplate(int index);
 
 private:
     // Saving: the overwrite question (true on Yes) and the failure box.

@@ -179,7 +179,10 @@ void PagoraApp::initSettings()
     if (restorePos)
         move(xPos, yPos);
 
+    // setChecked() emits nothing when the box already has the value, so the
+    // dependent widgets are brought in line directly.
     checkBoxKoma->setChecked(koma);
+    toggleKoma(koma);
 
     while (headingOptions.size() < 20)
         headingOptions << QStringLiteral("0");
@@ -211,6 +214,8 @@ void PagoraApp::initSettings()
     toolbarAction->setChecked(toolbarOn);
     statusBar()->setVisible(statusbarOn);
     toolBar->setVisible(toolbarOn);
+
+    updateTemplates();
 }
 
 void PagoraApp::saveSettings(bool all)

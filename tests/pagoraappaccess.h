@@ -106,4 +106,12 @@ struct PagoraAppTestAccess
 
     static QString text(PagoraApp &app, const QString &name) { return *textMember(app, name); }
     static QString version(PagoraApp &app) { return app.version; }
+
+    // --- Option dialogs ---
+
+    // --- Package lists and bibliography styles ---
+
+    // --- Templates ---
+
+    // --- Settings store and saving ---
 };
