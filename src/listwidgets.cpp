@@ -19,6 +19,24 @@ QStringList itemTexts(const QComboBox *combo)
     return texts;
 }
 
+QStringList selectedTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->isSelected())
+            texts << list->item(row)->text();
+    }
+    return texts;
+}
+
+void removeSelectedRows(QListWidget *list)
+{
+    for (int row = list->count() - 1; row >= 0; --row) {
+        if (list->item(row)->isSelected())
+            delete list->takeItem(row);
+    }
+}
+
 void setComboIndex(QComboBox *combo, int index)
 {
     if (index >= 0 && index < combo->count())

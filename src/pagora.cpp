@@ -1,11 +1,15 @@
 #include "pagora.h"
 
+#include "bibstyledialog.h"
 #include "embeddedimages.h"
 #include "iconlistitem.h"
+#include "listwidgets.h"
+#include "pkgadddialog.h"
 #include "previewdialog.h"
 #include "rundialog.h"
 #include "settingsdialog.h"
 #include "texencoding.h"
+#include "yesnoquestion.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -404,37 +408,91 @@ void PagoraApp::selectBibDb()
 
 void PagoraApp::pkgIns()
 {
-    qWarning("PagoraMain::pkgIns(): Not implemented yet");
-}
+    const int current = listBoxPkgAvail->currentRow();
+    const QStringList moved = selectedTexts(listBoxPkgAvail);
+    removeSelectedRows(listBoxPkgAvail);
+    listBoxPkgLoad->addItems(moved);
 
-void PagoraApp::pkgDel()
-{
-    qWarning("PagoraMain::pkgDel(): Not implemented yet");
-}
-
-void PagoraApp::pkgAdd()
-{
-    qWarning("PagoraMain::pkgAdd(): Not implemented yet");
+    // The row that was current keeps its place, now holding the next name.
+    if (current >= 0 && current < listBoxPkgAvail->count()) {
+        listBoxPkgAvail->setCurrentRow(current, QItemSelectionModel::NoUpdate);
+        listBoxPkgAvail->item(current)->setSelected(true);
+    }
 }
 
 void PagoraApp::pkgRem()
 {
-    qWarning("PagoraMain::pkgRem(): Not implemented yet");
+    const QStringList moved = selectedTexts(listBoxPkgLoad);
+    removeSelectedRows(listBoxPkgLoad);
+    listBoxPkgAvail->addItems(moved);
+
+    if (listBoxPkgLoad->count() > 0) {
+        listBoxPkgLoad->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        listBoxPkgLoad->item(0)->setSelected(true);
+    }
+}
+
+void PagoraApp::pkgAdd()
+{
+    auto dialog = std::make_unique<PkgAddDialog>();
+    dialog->setDirs(texDir, localTexDir);
+
+    runDialog(std::move(dialog), [this](PkgAddDialog &accepted) {
+        if (accepted.checkBox->isChecked()) {
+            // A scan that found nothing leaves the list as it was.
+            if (accepted.listBox->count() > 0) {
+                listBoxPkgAvail->clear();
+                listBoxPkgAvail->addItems(rowTexts(accepted.listBox));
+            }
+        } else if (!accepted.lineEdit->text().isEmpty()) {
+            listBoxPkgAvail->addItem(accepted.lineEdit->text());
+        }
+    });
+}
+
+void PagoraApp::pkgDel()
+{
+    if (!askYesNo(this, tr("Clear items"), tr("Do you want to clear\nthe selected items?"),
+                  tr("&Yes"), tr("&No")))
+        return;
+
+    int current = listBoxPkgAvail->currentRow();
+    removeSelectedRows(listBoxPkgAvail);
+    if (current >= listBoxPkgAvail->count())
+        current = listBoxPkgAvail->count() - 1;
+    if (current >= 0)
+        listBoxPkgAvail->setCurrentRow(current, QItemSelectionModel::NoUpdate);
 }
 
 void PagoraApp::pkgClear()
 {
-    qWarning("PagoraMain::pkgClear(): Not implemented yet");
+    // From the last row up, each to the top: the names keep their order.
+    for (int row = listBoxPkgLoad->count() - 1; row >= 0; --row) {
+        listBoxPkgAvail->insertItem(0, listBoxPkgLoad->item(row)->text());
+        delete listBoxPkgLoad->takeItem(row);
+    }
 }
 
 void PagoraApp::pkgSort()
 {
-    qWarning("PagoraMain::pkgSort(): Not implemented yet");
+    // Only the available list: the loaded one is in the order of the
+    // \usepackage lines.
+    listBoxPkgAvail->sortItems(sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    sortAscending = !sortAscending;
 }
 
 void PagoraApp::editBibStyles()
 {
-    qWarning("PagoraMain::editBibStyles(): Not implemented yet");
+    auto dialog = std::make_unique<BibStyleDialog>();
+    dialog->listBox->clear();
+    dialog->listBox->addItems(itemTexts(comboBoxBibSty));
+    dialog->setDirs(texDir, localTexDir);
+
+    // The refilled box makes the first style current.
+    runDialog(std::move(dialog), [this](BibStyleDialog &accepted) {
+        comboBoxBibSty->clear();
+        comboBoxBibSty->addItems(rowTexts(accepted.listBox));
+    });
 }
 
 // ---------------------------------------------------------------------------

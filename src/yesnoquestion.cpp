@@ -1,0 +1,15 @@
+#include "yesnoquestion.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+bool askYesNo(QWidget *parent, const QString &caption, const QString &text,
+              const QString &yes, const QString &no)
+{
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::NoButton, parent);
+    QPushButton *yesButton = box.addButton(yes, QMessageBox::YesRole);
+    box.addButton(no, QMessageBox::NoRole);
+    box.setDefaultButton(yesButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
+}

@@ -1,0 +1,326 @@
+#include "texfilewalk.h"
+#include "testmain.h"
+#include "textree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+// What one walk reported: the hits in order, and the directories entered.
+struct Walked {
+    QStringList found;
+    QStringList entered;
+};
+
+// Walks dir for suffix; stopAt, when given, is the hit after which found
+// asks to stop.
+Walked walkTree(const QString &dir, const QString &suffix = QStringLiteral("sty"),
+                int stopAt = -1)
+{
+    Walked walked;
+    TexFileWalk::Callbacks callbacks;
+    callbacks.entered = [&walked](const QString &path) {
+        walked.entered << path;
+        return true;
+    };
+    callbacks.found = [&walked, stopAt](const QString &name) {
+        walked.found << name;
+        return walked.found.size() != stopAt;
+    };
+    TexFileWalk::walk(dir, suffix, callbacks);
+    return walked;
+}
+
+// The test folder with permissions put back, so that it can be removed.
+class OpenUpOnExit
+{
+public:
+    explicit OpenUpOnExit(QString path) : path(std::move(path)) {}
+    ~OpenUpOnExit()
+    {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                        | QFileDevice::ExeOwner);
+    }
+
+private:
+    QString path;
+};
+
+} // namespace
+
+class TestTexFileWalk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void order_data();
+    void order();
+    void suffix_data();
+    void suffix();
+    void linksAndSpecialFiles();
+    void unreadableFolder();
+    void enteredPaths();
+    void unsetDirectory_data();
+    void unsetDirectory();
+    void missingDirectory();
+    void stopping_data();
+    void stopping();
+    void abortBeforeLocalTree();
+};
+
+void TestTexFileWalk::order_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("expected");
+
+    // Code unit order: "-" < "." < digits < upper case < "_" < lower case.
+    QTest::addRow("names by code unit")
+        << QStringList{"ab.sty", "a_b.sty", "aB.sty", "a0.sty", "a.sty", "a-b.sty"}
+        << QStringList{"a-b", "a", "a0", "aB", "a_b", "ab"};
+    QTest::addRow("upper case before lower case")
+        << QStringList{"alpha.sty", "Zeta.sty", "beta.sty", "Alpha.sty", "ZZ.sty"}
+        << QStringList{"Alpha", "ZZ", "Zeta", "alpha", "beta"};
+    // A folder is walked in its place among the files, depth first.
+    QTest::addRow("folders among files")
+        << QStringList{"m.sty", "m0.sty", "l.sty", "m/x.sty", "m/a/z.sty", "m/b.sty", "B/y.sty"}
+        << QStringList{"y", "l", "z", "b", "x", "m", "m0"};
+    QTest::addRow("nested folders")
+        << QStringList{"tex/latex/b/b.sty", "tex/latex/a/a.sty", "tex/latex/a/sub/s.sty",
+                       "tex/generic/g.sty", "tex/latex/A.sty", "top.sty"}
+        << QStringList{"g", "A", "a", "s", "b", "top"};
+}
+
+void TestTexFileWalk::order()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir root;
+    QVERIFY(makeTree(root.path(), entries));
+    QCOMPARE(walkTree(root.path()).found, expected);
+}
+
+void TestTexFileWalk::suffix_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::addRow("exact suffix") << QStringList{"alpha.bst"} << QStringList{"alpha"};
+    QTest::addRow("letter case counts")
+        << QStringList{"ALPHA.BST", "alpha.Bst", "beta.BST"} << QStringList();
+    QTest::addRow("only the last suffix")
+        << QStringList{"alpha.bst.orig", "x.y.bst", "a.b.c.bst"} << QStringList{"a.b.c", "x.y"};
+    QTest::addRow("no suffix, or an empty one")
+        << QStringList{"bst", "alpha.", "alphabst"} << QStringList();
+    QTest::addRow("hidden files and folders")
+        << QStringList{".bst", ".alpha.bst", ".hidden/h.bst", "seen.bst"} << QStringList{"seen"};
+    QTest::addRow("a folder named like a style is walked, not listed")
+        << QStringList{"foo.bst/inner.bst", "foo.bst/deeper/d.bst"} << QStringList{"d", "inner"};
+    QTest::addRow("other suffixes")
+        << QStringList{"a.sty", "b.cls", "c.bib", "d.bst"} << QStringList{"d"};
+}
+
+void TestTexFileWalk::suffix()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir root;
+    QVERIFY(makeTree(root.path(), entries));
+    QCOMPARE(walkTree(root.path(), "bst").found, expected);
+}
+
+void TestTexFileWalk::linksAndSpecialFiles()
+{
+    QTemporaryDir outside;
+    QVERIFY(makeTree(outside.path(), {"far/far.sty"}));
+
+    QTemporaryDir root;
+    QVERIFY(makeTree(root.path(), {
+        "real/real.sty",
+        "dirlink -> real",
+        "farlink -> " + outside.path() + "/far",
+        "filelink.sty -> real/real.sty",
+        "broken.sty -> nowhere/missing.sty",
+        "pipe.sty |",
+        "plain.sty",
+    }));
+
+    const Walked walked = walkTree(root.path());
+    QCOMPARE(walked.found, QStringList({"plain", "real"}));
+    QCOMPARE(walked.entered, QStringList({root.path(), root.path() + "/real"}));
+}
+
+void TestTexFileWalk::unreadableFolder()
+{
+    // root reads every folder whatever its permissions: the case runs again
+    // in a child without the capabilities that let it.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("PAGORA_WALK_UNPRIVILEGED")) {
+        const QString setpriv = QStandardPaths::findExecutable("setpriv");
+        if (setpriv.isEmpty())
+            QSKIP("setpriv is not installed");
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PAGORA_WALK_UNPRIVILEGED", "1");
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(setpriv, {"--inh-caps=-dac_override,-dac_read_search",
+                              "--bounding-set=-dac_override,-dac_read_search",
+                              QCoreApplication::applicationFilePath(), "unreadableFolder"});
+        QVERIFY(child.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(output));
+        QVERIFY2(!output.contains("SKIP"), qPrintable(output));
+        return;
+    }
+
+    QTemporaryDir root;
+    QVERIFY(makeTree(root.path(), {"a.sty", "closed/hidden.sty", "closed/sub/deep.sty", "z.sty"}));
+    const QString closed = root.path() + "/closed";
+    const OpenUpOnExit openUp(closed);
+    QVERIFY(QFile::setPermissions(closed, QFileDevice::Permissions()));
+    // Holds for the test only when the folder really cannot be listed.
+    QVERIFY(QDir(closed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+
+    const Walked walked = walkTree(root.path());
+    QCOMPARE(walked.found, QStringList({"a", "z"}));
+    QCOMPARE(walked.entered, QStringList({root.path(), closed}));
+
+    // An unreadable TeX directory itself contributes nothing either.
+    QCOMPARE(walkTree(closed).found, QStringList());
+}
+
+void TestTexFileWalk::enteredPaths()
+{
+    QTemporaryDir base;
+    QVERIFY(makeTree(base.path(), {"texmf/a/x.sty", "texmf/a/b/y.sty", "texmf/.git/z.sty",
+                                   "texmf/c/"}));
+
+    // The top as given, every folder below it by its absolute path.
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(base.path()));
+    const Walked walked = walkTree("texmf");
+    QVERIFY(QDir::setCurrent(current));
+
+    const QString absolute = QDir(base.path()).canonicalPath() + "/texmf";
+    QCOMPARE(walked.entered, QStringList({"texmf", absolute + "/a", absolute + "/a/b",
+                                          absolute + "/c"}));
+    QCOMPARE(walked.found, QStringList({"y", "x"}));
+
+    // A trailing slash gives no doubled one below.
+    QCOMPARE(walkTree(base.path() + "/texmf/").entered.value(1), base.path() + "/texmf/a");
+}
+
+void TestTexFileWalk::unsetDirectory_data()
+{
+    QTest::addColumn<QString>("dir");
+
+    QTest::addRow("empty") << "";
+    QTest::addRow("null") << QString();
+    QTest::addRow("blanks") << "   ";
+    QTest::addRow("tab and line break") << "\t\n";
+}
+
+void TestTexFileWalk::unsetDirectory()
+{
+    QFETCH(QString, dir);
+
+    // Not the current directory: that would walk wherever the program was
+    // started, the whole home folder as a rule.
+    QTemporaryDir current;
+    QVERIFY(makeTree(current.path(), {"here.sty", "sub/there.sty"}));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(current.path()));
+    const Walked walked = walkTree(dir);
+    QVERIFY(QDir::setCurrent(previous));
+
+    QCOMPARE(walked.found, QStringList());
+    QCOMPARE(walked.entered, QStringList());
+    QVERIFY(!TexFileWalk::isSet(dir));
+    QVERIFY(TexFileWalk::isSet("/usr/share/texmf"));
+}
+
+void TestTexFileWalk::missingDirectory()
+{
+    QTemporaryDir root;
+    const QString missing = root.path() + "/no/such/texmf";
+    // Nothing found and nothing said about it.
+    QTest::failOnWarning(QRegularExpression(".*"));
+    const Walked walked = walkTree(missing);
+    QCOMPARE(walked.found, QStringList());
+    QCOMPARE(walked.entered, QStringList({missing}));
+}
+
+void TestTexFileWalk::stopping_data()
+{
+    QTest::addColumn<int>("stopAt");
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QStringList>("entered");
+
+    QTest::addRow("at the first hit") << 1 << QStringList{"a"} << QStringList{""};
+    QTest::addRow("inside a folder") << 3 << QStringList{"a", "b1", "b2"}
+                                     << QStringList{"", "/b"};
+    QTest::addRow("at the last hit of a folder")
+        << 4 << QStringList{"a", "b1", "b2", "b3"} << QStringList{"", "/b"};
+    QTest::addRow("never") << -1 << QStringList{"a", "b1", "b2", "b3", "c1", "d"}
+                           << QStringList{"", "/b", "/c"};
+}
+
+void TestTexFileWalk::stopping()
+{
+    QFETCH(int, stopAt);
+    QFETCH(QStringList, found);
+    QFETCH(QStringList, entered);
+
+    QTemporaryDir root;
+    QVERIFY(makeTree(root.path(), {"a.sty", "b/b1.sty", "b/b2.sty", "b/b3.sty", "c/c1.sty",
+                                   "d.sty"}));
+    const Walked walked = walkTree(root.path(), "sty", stopAt);
+    QCOMPARE(walked.found, found);
+    QStringList expectedEntered;
+    for (const QString &folder : entered)
+        expectedEntered << root.path() + folder;
+    QCOMPARE(walked.entered, expectedEntered);
+}
+
+void TestTexFileWalk::abortBeforeLocalTree()
+{
+    QTemporaryDir mainTree;
+    QTemporaryDir localTree;
+    QVERIFY(makeTree(mainTree.path(), {"a.sty", "b.sty", "c.sty", "sub/d.sty"}));
+    QVERIFY(makeTree(localTree.path(), {"l.sty", "sub/m.sty"}));
+
+    // As the dialogs scan: one flag, read before every entry, switched off
+    // by an abort that arrives with the second hit; then the local tree.
+    bool scanning = true;
+    QStringList found;
+    QStringList entered;
+    TexFileWalk::Callbacks callbacks;
+    callbacks.entered = [&](const QString &path) {
+        entered << path;
+        return scanning;
+    };
+    callbacks.found = [&](const QString &name) {
+        found << name;
+        if (found.size() == 2)
+            scanning = false;
+        return scanning;
+    };
+    QVERIFY(!TexFileWalk::walk(mainTree.path(), "sty", callbacks));
+    QVERIFY(!TexFileWalk::walk(localTree.path(), "sty", callbacks));
+
+    // The local tree's top is still visited, and nothing in it.
+    QCOMPARE(found, QStringList({"a", "b"}));
+    QCOMPARE(entered, QStringList({mainTree.path(), localTree.path()}));
+}
+
+PAGORA_TEST_MAIN(TestTexFileWalk)
+#include "tst_texfilewalk.moc"
