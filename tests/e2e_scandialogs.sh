@@ -1,0 +1,183 @@
+#!/bin/sh
+# End-to-end check of the two scanning dialogs on a real X server: opens the
+# bibliography styles dialog and the package dialog from the main window with
+# the keyboard, scans a made-up TeX tree in each, takes screenshots (the
+# package dialog also in the middle of its scan), accepts both and checks
+# from the settings file that the main window took the lists over.
+# Usage: e2e_scandialogs.sh <pagora binary> <folder for the screenshots>
+set -eu
+
+bin=$1
+out=$2
+
+if [ -z "${PAGORA_E2E_INNER:-}" ]; then
+    PAGORA_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export XDG_CONFIG_HOME="$tmp/config"
+export XDG_RUNTIME_DIR="$tmp/run"
+mkdir -p "$XDG_CONFIG_HOME/pagora"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# The main tree: a few styles, and enough package files that the scan runs
+# for a while. The local tree holds one of each.
+texmf="$tmp/texmf"
+mkdir -p "$texmf/bibtex/bst/base" "$texmf/bibtex/bst/extra" "$tmp/localtexmf/bst"
+touch "$texmf/bibtex/bst/base/plain.bst" "$texmf/bibtex/bst/base/alpha.bst" \
+    "$texmf/bibtex/bst/base/abbrv.bst" "$texmf/bibtex/bst/extra/apalike.bst" \
+    "$tmp/localtexmf/bst/mystyle.bst" "$tmp/localtexmf/mypackage.sty"
+for group in $(seq -w 1 60); do
+    dir="$texmf/tex/latex/group$group"
+    mkdir -p "$dir"
+    (cd "$dir" && seq -f "pkg${group}x%05g.sty" 1 4000 | xargs touch)
+done
+
+cat >"$XDG_CONFIG_HOME/pagora/pagora.conf" <<CONF
+[pagora]
+preferences\\texdir=$texmf
+preferences\\localtexdir=$tmp/localtexmf
+tex_options\\bib=true
+tex_options\\bib_inline=0
+packages\\bib_styles="old1;old2;"
+packages\\pkgs="babel;"
+CONF
+
+fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    kill "$pid" 2>/dev/null || true
+    exit 1
+}
+
+find_window() {
+    w=""
+    for _ in $(seq 1 100); do
+        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$w" ] && break
+        sleep 0.2
+    done
+    echo "$w"
+}
+
+wait_gone() {
+    for _ in $(seq 1 300); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Takes pictures of window $1 every half second, starting from picture $2,
+# until two in a row are the same, and keeps the last as $3.
+settle() {
+    previous=$2
+    for i in $(seq 1 240); do
+        sleep 0.5
+        import -window "$1" "$tmp/now-$i.png"
+        if compare -metric AE "$previous" "$tmp/now-$i.png" null: 2>/dev/null; then
+            cp "$tmp/now-$i.png" "$3"
+            return 0
+        fi
+        previous="$tmp/now-$i.png"
+    done
+    return 1
+}
+
+"$bin" >"$tmp/stdout" 2>"$tmp/stderr" &
+pid=$!
+
+wid=$(find_window '^Pagora 1\.1\.1$')
+[ -n "$wid" ] || fail "no main window"
+xdotool windowfocus --sync "$wid"
+sleep 1
+
+# Page 5, Bibliography; Tab moves from the selector over the BibTeX radio
+# button and the style box to "Edit".
+xdotool key Down Down Down Down Down
+sleep 0.5
+xdotool key Tab Tab Tab
+sleep 0.3
+import -window "$wid" "$out/e2e-scan-bibliography-page.png"
+xdotool key space
+
+bib=$(find_window '^Bibliography styles$')
+[ -n "$bib" ] || fail "no bibliography styles dialog"
+sleep 0.5
+import -window "$bib" "$out/e2e-scan-styles-dialog.png"
+
+# Name field, Add, then the check box; Space checks it. Then Remove, Sort,
+# the list and Scan.
+xdotool key Tab Tab space
+sleep 0.3
+xdotool key Tab Tab Tab Tab space
+sleep 2
+import -window "$bib" "$out/e2e-scan-styles-scanned.png"
+# Scan keeps the focus; Tab moves on to OK.
+xdotool key Tab space
+wait_gone '^Bibliography styles$' || fail "the styles dialog did not close on OK"
+
+# Back over the style box and the radio button to the selector, then
+# page 6, Optional Packages; Alt+A is "Add".
+xdotool windowfocus --sync "$wid"
+xdotool key shift+Tab shift+Tab shift+Tab
+sleep 0.3
+xdotool key Down
+sleep 0.5
+xdotool key alt+a
+pkg=$(find_window '^Insert package$')
+[ -n "$pkg" ] || fail "no package dialog"
+sleep 0.5
+import -window "$pkg" "$out/e2e-scan-package-dialog.png"
+
+# The name field has the focus; Tab goes to the check box, which enables
+# the list and Scan.
+xdotool key Tab space
+sleep 0.3
+xdotool key Tab Tab space
+sleep 0.2
+import -window "$pkg" "$out/e2e-scan-package-scanning.png"
+during="$out/e2e-scan-package-scanning.png"
+
+# The window changes while the scan runs; it has ended when two pictures
+# half a second apart are the same.
+settle "$pkg" "$during" "$out/e2e-scan-package-scanned.png" || fail "the package scan did not end"
+# Taken while the scan ran, the first picture differs from the last.
+if compare -metric AE "$during" "$out/e2e-scan-package-scanned.png" null: 2>/dev/null; then
+    fail "the scan had ended before the first picture"
+fi
+xdotool key Tab space
+wait_gone '^Insert package$' || fail "the package dialog did not close on OK"
+
+# Filling the available list with all the names takes a moment here.
+xdotool windowfocus --sync "$wid"
+sleep 3
+import -window "$wid" "$out/e2e-scan-package-page.png"
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+
+rc=""
+for _ in $(seq 1 100); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid" && rc=0 || rc=$?
+        break
+    fi
+    sleep 0.2
+done
+[ -n "$rc" ] || fail "pagora did not end"
+[ "$rc" -eq 0 ] || fail "pagora ended with exit code $rc"
+
+conf="$XDG_CONFIG_HOME/pagora/pagora.conf"
+# The store writes the keys of the group as packages\bib_styles and so on.
+grep -qx 'packages.bib_styles="abbrv;alpha;plain;apalike;mystyle;"' "$conf" \
+    || fail "the style box did not take the scan: $(grep bib_styles "$conf")"
+pkgs=$(grep '^packages.pkgs=' "$conf" || true)
+case "$pkgs" in
+    *'pkgs="pkg01x00001;pkg01x00002;'*'pkg60x04000;mypackage;"') ;;
+    *) fail "the package list did not take the scan: $(printf '%s' "$pkgs" | cut -c1-80)" ;;
+esac
+count=$(printf '%s' "$pkgs" | tr -cd ';' | wc -c)
+[ "$count" -eq 240001 ] || fail "the package list has $count names, not 240001"
+
+echo "PASS: both dialogs scanned, were accepted and handed their lists over"
