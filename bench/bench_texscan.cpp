@@ -1,11 +1,12 @@
 // Times the scan of a TeX tree against find(1): on a made-up tree of
 // 100,000 files in 5,000 folders with 5,000 package files, and on the
-// installed TeX tree. Prints the median of several runs of
+// installed TeX tree. Prints the medians of rounds in which these take turns
 //   find TREE -name '*.sty'
 //   (a) the walk alone, with a callback that only counts the hits
 //   (b) the whole scan through a shown package dialog: list rows, directory
 //       label and the event processing after every hit
-// and the ratio of (a) and (b) to find.
+// and the ratios of (a) and (b) to find; find and (a) once more from before
+// the GUI starts.
 // Usage: bench_texscan [TEXMF]   (default: kpsewhich -var-value TEXMFDIST)
 
 #include "pkgadddialog.h"
@@ -26,6 +27,8 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -59,94 +62,107 @@ void buildTree(const QString &root)
     }
 }
 
-// Median in milliseconds of runs of one measurement.
-double median(int runs, const std::function<void()> &measured)
+double elapsedMs(const std::function<void()> &measured)
 {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        measured();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
+    QElapsedTimer timer;
+    timer.start();
+    measured();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
 
-double timeFind(const QString &tree)
+void runFind(const QString &tree)
 {
-    return median(9, [&tree] {
-        QProcess find;
-        find.setStandardOutputFile(QProcess::nullDevice());
-        find.start(QStringLiteral("find"), {tree, QStringLiteral("-name"), QStringLiteral("*.sty")});
-        find.waitForFinished(-1);
-    });
+    QProcess find;
+    find.setStandardOutputFile(QProcess::nullDevice());
+    find.start(QStringLiteral("find"), {tree, QStringLiteral("-name"), QStringLiteral("*.sty")});
+    find.waitForFinished(-1);
 }
 
-double timeWalk(const QString &tree, int *hits)
+int runWalk(const QString &tree)
 {
-    return median(9, [&tree, hits] {
-        int count = 0;
-        TexFileWalk::Callbacks callbacks;
-        callbacks.found = [&count](const QString &) {
-            ++count;
-            return true;
-        };
-        TexFileWalk::walk(tree, QStringLiteral("sty"), callbacks);
-        *hits = count;
-    });
+    int count = 0;
+    TexFileWalk::Callbacks callbacks;
+    callbacks.found = [&count](const QString &) {
+        ++count;
+        return true;
+    };
+    TexFileWalk::walk(tree, QStringLiteral("sty"), callbacks);
+    return count;
 }
 
-double timeDialog(const QString &tree, int *rows)
-{
-    PkgAddDialog dialog;
-    dialog.setDirs(tree, QString());
-    dialog.show();
-    dialog.checkBox->setChecked(true);
-    QCoreApplication::processEvents();
-    return median(5, [&dialog, rows] {
-        // The click runs the whole scan before it returns.
-        dialog.buttonScan->click();
-        *rows = dialog.listBox->count();
-    });
-}
-
+// Medians in milliseconds. find, the walk and the dialog take turns within
+// each round, so that whatever else the machine does weighs on all of them
+// alike.
 struct Figures {
     QString tree;
     double find = 0;
-    double walkAlone = 0;
     double walk = 0;
     double scan = 0;
     int hits = 0;
     int rows = 0;
 };
 
-// find and the walk in a process that has no GUI yet.
-void timePlain(Figures &figures)
+constexpr int rounds = 11;
+
+// find and the walk, in a process that has no GUI yet.
+Figures timePlain(const QString &tree)
 {
-    // One walk first, so that every measurement finds the tree in the cache.
-    timeWalk(figures.tree, &figures.hits);
-    figures.find = timeFind(figures.tree);
-    figures.walkAlone = timeWalk(figures.tree, &figures.hits);
+    Figures figures;
+    figures.tree = tree;
+    runWalk(tree); // the tree into the cache
+    std::vector<double> find, walk;
+    for (int round = 0; round < rounds; ++round) {
+        find.push_back(elapsedMs([&] { runFind(tree); }));
+        walk.push_back(elapsedMs([&] { figures.hits = runWalk(tree); }));
+    }
+    figures.find = median(find);
+    figures.walk = median(walk);
+    return figures;
 }
 
-// The walk again and the package dialog, with the GUI running.
-void timeGui(Figures &figures)
+// find, the walk and the whole scan through a shown package dialog, with the
+// GUI running.
+Figures timeGui(const QString &tree)
 {
-    figures.walk = timeWalk(figures.tree, &figures.hits);
-    figures.scan = timeDialog(figures.tree, &figures.rows);
+    Figures figures;
+    figures.tree = tree;
+    PkgAddDialog dialog;
+    dialog.setDirs(tree, QString());
+    dialog.show();
+    dialog.checkBox->setChecked(true);
+    QCoreApplication::processEvents();
+
+    std::vector<double> find, walk, scan;
+    for (int round = 0; round < rounds; ++round) {
+        find.push_back(elapsedMs([&] { runFind(tree); }));
+        walk.push_back(elapsedMs([&] { figures.hits = runWalk(tree); }));
+        // The click runs the whole scan before it returns.
+        scan.push_back(elapsedMs([&] { dialog.buttonScan->click(); }));
+        figures.rows = dialog.listBox->count();
+    }
+    figures.find = median(find);
+    figures.walk = median(walk);
+    figures.scan = median(scan);
+    return figures;
 }
 
-void report(const char *title, const Figures &f)
+void report(const char *title, const Figures &plain, const Figures &gui)
 {
-    std::printf("%s: %s\n", title, qPrintable(f.tree));
-    std::printf("  find -name '*.sty'     %9.1f ms\n", f.find);
-    std::printf("  (a) walk, counting     %9.1f ms  %6.2f x find  (%d hits)\n", f.walk,
-                f.walk / f.find, f.hits);
-    std::printf("      the same before the GUI starts %9.1f ms  %6.2f x find\n", f.walkAlone,
-                f.walkAlone / f.find);
-    std::printf("  (b) package dialog     %9.1f ms  %6.2f x find  (%d rows)\n", f.scan,
-                f.scan / f.find, f.rows);
+    std::printf("%s: %s\n", title, qPrintable(gui.tree));
+    std::printf("  find -name '*.sty'              %8.1f ms\n", gui.find);
+    std::printf("  (a) walk, counting              %8.1f ms  %5.2f x find  (%d hits)\n", gui.walk,
+                gui.walk / gui.find, gui.hits);
+    std::printf("  (b) package dialog              %8.1f ms  %5.2f x find  (%d rows)\n", gui.scan,
+                gui.scan / gui.find, gui.rows);
+    std::printf("  before the GUI starts: find     %8.1f ms\n", plain.find);
+    std::printf("                         (a) walk %8.1f ms  %5.2f x find\n", plain.walk,
+                plain.walk / plain.find);
 }
 
 QString installedTexTree()
@@ -169,30 +185,31 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
 
     QTemporaryDir tree;
-    Figures madeUp;
-    madeUp.tree = tree.path();
-    Figures installed;
+    QString texmf;
+    Figures madeUpPlain;
+    Figures installedPlain;
     {
-        // Starting the GUI leaves the walk itself slower on some machines,
-        // so the walk is also timed before it.
+        // Starting the GUI leaves the walk slower on some machines, so the
+        // walk is also timed before it.
         QCoreApplication core(argc, argv);
         std::printf("building the tree ...\n");
         std::fflush(stdout);
         buildTree(tree.path());
-        timePlain(madeUp);
-        installed.tree = argc > 1 ? QString::fromLocal8Bit(argv[1]) : installedTexTree();
-        if (!installed.tree.isEmpty() && QDir(installed.tree).exists())
-            timePlain(installed);
+        // The new files are written out first, so that the disk is quiet
+        // while the times are taken.
+        ::sync();
+        madeUpPlain = timePlain(tree.path());
+        texmf = argc > 1 ? QString::fromLocal8Bit(argv[1]) : installedTexTree();
+        if (!texmf.isEmpty() && QDir(texmf).exists())
+            installedPlain = timePlain(texmf);
     }
 
     QApplication application(argc, argv);
-    timeGui(madeUp);
-    report("made-up tree (100,000 files, 5,000 folders, 5,000 sty files)", madeUp);
-    if (installed.find > 0) {
-        timeGui(installed);
-        report("installed TeX tree", installed);
-    } else {
+    report("made-up tree (100,000 files, 5,000 folders, 5,000 sty files)", madeUpPlain,
+           timeGui(tree.path()));
+    if (installedPlain.find > 0)
+        report("installed TeX tree", installedPlain, timeGui(texmf));
+    else
         std::printf("installed TeX tree: not found\n");
-    }
     return 0;
 }
