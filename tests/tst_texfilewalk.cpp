@@ -166,14 +166,20 @@ void TestTexFileWalk::unreadableFolder()
         const QString setpriv = QStandardPaths::findExecutable("setpriv");
         if (setpriv.isEmpty())
             QSKIP("setpriv is not installed");
+        const QStringList dropCapabilities{"--inh-caps=-dac_override,-dac_read_search",
+                                           "--bounding-set=-dac_override,-dac_read_search"};
+        // Dropping them needs a capability of its own, which a container
+        // may not grant.
+        if (QProcess::execute(setpriv, dropCapabilities + QStringList{"true"}) != 0)
+            QSKIP("setpriv cannot drop the capabilities here");
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("PAGORA_WALK_UNPRIVILEGED", "1");
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(setpriv, {"--inh-caps=-dac_override,-dac_read_search",
-                              "--bounding-set=-dac_override,-dac_read_search",
-                              QCoreApplication::applicationFilePath(), "unreadableFolder"});
+        child.start(setpriv, dropCapabilities
+                                 + QStringList{QCoreApplication::applicationFilePath(),
+                                               "unreadableFolder"});
         QVERIFY(child.waitForFinished(60000));
         const QString output = QString::fromLocal8Bit(child.readAll());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
