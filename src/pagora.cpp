@@ -6,6 +6,7 @@
 #include "rundialog.h"
 #include "settingsdialog.h"
 #include "texencoding.h"
+#include "windowplacement.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -17,10 +18,12 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStringEncoder>
+#include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
 
@@ -78,6 +81,15 @@ void PagoraApp::resizeEvent(QResizeEvent *)
 void PagoraApp::showEvent(QShowEvent *)
 {
     emit sigResize();
+    if (fitOnShow) {
+        fitOnShow = false;
+        // The layout has its final size once the events of the showing
+        // have run.
+        QTimer::singleShot(0, this, [this] {
+            move(positionInside(pos(), size().expandedTo(minimumSizeHint()),
+                                screen()->availableVirtualGeometry()));
+        });
+    }
 }
 
 void PagoraApp::closeEvent(QCloseEvent *event)
@@ -334,8 +346,10 @@ void PagoraApp::filePreview()
     preview->setText(collectString());
     if (restoreSize)
         preview->resize(previewWidth, previewHeight);
+    // A stored position off the desktop would leave the window out of reach.
     if (restorePos)
-        preview->move(previewX, previewY);
+        preview->move(positionOnDesktop(QPoint(previewX, previewY), preview->size(),
+                                        preview->screen()->availableVirtualGeometry()));
     // Close, Escape and the close box all reject: every preview hands its
     // geometry back, whether or not the restore flags are on.
     if (preview->exec() == QDialog::Rejected) {

@@ -111,6 +111,9 @@ private:
     int previewHeight = 300;
     int previewX = 100;
     int previewY = 100;
+    // The main window's stored position was off the desktop: the window is
+    // fitted in again once it is shown and has its final size.
+    bool fitOnShow = false;
 
     QString titleText;
     QString authorText;

@@ -7,6 +7,7 @@
 #include "listwidgets.h"
 #include "settingskeys.h"
 #include "settingsvalues.h"
+#include "windowplacement.h"
 
 #include <QFont>
 #include <QScreen>
@@ -173,11 +174,20 @@ void PagoraApp::initSettings()
     settings.endGroup();
     settings.endGroup();
 
-    // The layout keeps the window at least at its minimum size.
+    // The layout keeps the window at least at its minimum size. A stored
+    // position off the desktop would leave the window out of reach.
     if (restoreSize)
         resize(QSize(width, height).boundedTo(desktop));
-    if (restorePos)
-        move(xPos, yPos);
+    if (restorePos) {
+        const QPoint stored(xPos, yPos);
+        const QPoint onDesktop = positionOnDesktop(stored, size().expandedTo(minimumSizeHint()),
+                                                   screen ? screen->availableVirtualGeometry()
+                                                          : QRect());
+        move(onDesktop);
+        // Showing widens the window's layout a little; a window brought back
+        // onto the desktop is fitted in again then.
+        fitOnShow = onDesktop != stored;
+    }
 
     // setChecked() emits nothing when the box already has the value, so the
     // dependent widgets are brought in line directly.

@@ -1,3 +1,4 @@
+#include "modalscript.h"
 #include "pagoraappaccess.h"
 #include "pagora.h"
 #include "template.h"
@@ -22,6 +23,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 
 #include <unistd.h>
@@ -290,6 +292,8 @@ private slots:
     void badInput_data();
     void badInput();
     void longValues();
+    void positionOffDesktop_data();
+    void positionOffDesktop();
     void storeNotWritable_data();
     void storeNotWritable();
 };
@@ -740,6 +744,7 @@ void TestSettings::badInput_data()
 
     QTest::addRow("huge size") << "huge.conf" << "@sizeIsDesktop" << QVariant(true);
     QTest::addRow("huge preview size") << "huge.conf" << "@previewWidthIsDesktop" << QVariant(true);
+    QTest::addRow("huge position") << "huge.conf" << "@pos" << QVariant(QPoint(0, 0));
     QTest::addRow("huge toc depth") << "huge.conf" << "spinBoxTocDepth.value" << QVariant(4);
     QTest::addRow("most negative fraction") << "huge.conf" << "spinBoxFpf.value" << QVariant(0);
 
@@ -806,6 +811,71 @@ void TestSettings::longValues()
     QCOMPARE(Access::workingDir(*app), longDir);
     QCOMPARE(app->listBoxPkgAvail->count(), 20000);
     QCOMPARE(Access::customMarkup(*app).size(), 5000);
+}
+
+void TestSettings::positionOffDesktop_data()
+{
+    QTest::addColumn<QString>("window"); // "main" or "preview"
+    QTest::addColumn<QPoint>("stored");
+    // Where the window must stand on each axis: "kept" at the stored
+    // value, or inside the desktop at its "low" or "high" edge.
+    QTest::addColumn<QString>("xPlace");
+    QTest::addColumn<QString>("yPlace");
+
+    for (const char *window : {"main", "preview"}) {
+        QTest::addRow("%s: inside", window) << window << QPoint(20, 30) << "kept" << "kept";
+        QTest::addRow("%s: partly off", window) << window << QPoint(700, 500) << "kept" << "kept";
+        QTest::addRow("%s: far right", window) << window << QPoint(5000, 30) << "high" << "kept";
+        QTest::addRow("%s: far left", window) << window << QPoint(-5000, 30) << "low" << "kept";
+        QTest::addRow("%s: far below", window) << window << QPoint(20, 5000) << "kept" << "high";
+        QTest::addRow("%s: far above", window) << window << QPoint(20, -5000) << "kept" << "low";
+        QTest::addRow("%s: INT_MAX, INT_MIN", window)
+            << window << QPoint(INT_MAX, INT_MIN) << "high" << "low";
+        QTest::addRow("%s: INT_MIN, INT_MAX", window)
+            << window << QPoint(INT_MIN, INT_MAX) << "low" << "high";
+    }
+}
+
+void TestSettings::positionOffDesktop()
+{
+    QFETCH(QString, window);
+    QFETCH(QPoint, stored);
+    QFETCH(QString, xPlace);
+    QFETCH(QString, yPlace);
+
+    const QByteArray prefix = window == QLatin1String("main") ? "" : "preview_";
+    writeStore("[pagora]\ngeometry\\width=300\ngeometry\\height=200\n"
+               "geometry\\" + prefix + (prefix.isEmpty() ? "x_pos=" : "x=")
+               + QByteArray::number(stored.x()) + "\ngeometry\\" + prefix
+               + (prefix.isEmpty() ? "y_pos=" : "y=") + QByteArray::number(stored.y()) + "\n");
+    auto app = startApp();
+    const QRect desktop = app->screen()->availableVirtualGeometry();
+
+    // Position and size as the store keeps them.
+    QRect geometry(app->pos(), app->size());
+    if (window == QLatin1String("preview")) {
+        ModalScript script({[&geometry](QWidget *modal, QStringList &) {
+            geometry = QRect(modal->pos(), modal->size());
+            modal->close();
+        }});
+        Access::filePreview(*app);
+        QCOMPARE(script.stepsLeft(), 0);
+        QCOMPARE(geometry.size(), QSize(400, 300));
+    }
+
+    const auto check = [](const QString &place, int at, int storedAt, int length, int first,
+                          int extent) {
+        if (place == QLatin1String("kept"))
+            return at == storedAt;
+        if (place == QLatin1String("low") || length >= extent)
+            return at == first;
+        return at + length == first + extent;
+    };
+    QVERIFY2(check(xPlace, geometry.x(), stored.x(), geometry.width(), desktop.x(), desktop.width()),
+             qPrintable(QStringLiteral("x = %1, width %2").arg(geometry.x()).arg(geometry.width())));
+    QVERIFY2(check(yPlace, geometry.y(), stored.y(), geometry.height(), desktop.y(),
+                   desktop.height()),
+             qPrintable(QStringLiteral("y = %1, height %2").arg(geometry.y()).arg(geometry.height())));
 }
 
 void TestSettings::storeNotWritable_data()
