@@ -94,7 +94,10 @@ void PagoraApp::showEvent(QShowEvent *)
 
 void PagoraApp::closeEvent(QCloseEvent *event)
 {
-    saveSettings(false);
+    // A store that cannot be written does not keep the window open; the
+    // user is told once that the changes are lost.
+    if (!saveSettings(false))
+        showSettingsNotSaved();
     event->accept();
 }
 
@@ -174,8 +177,8 @@ void PagoraApp::resizeListBox()
 void PagoraApp::preferences()
 {
     auto dialog = std::make_unique<SettingsDialog>();
-    // The dialog's own message runs first, then the saving.
-    connect(dialog->pushButtonSaveAll, &QPushButton::clicked, this, &PagoraApp::saveAllSettings);
+    // "&Save" saves first; the dialog's message then tells how it went.
+    dialog->setSaveAll([this] { return saveAllSettings(); });
 
     dialog->setFont(previewFont);
     dialog->setWd(workingDir);

@@ -27,9 +27,9 @@ public:
     // Page selector
     void initListBox();
 
-    // Settings store
+    // Settings store; saveSettings() tells whether the store was written.
     void initSettings();
-    void saveSettings(bool all);
+    bool saveSettings(bool all);
 
     // Templates menu
     void updateTemplates();
@@ -77,7 +77,7 @@ private slots:
     void pkgClear() override;
     void pkgSort() override;
     void preferences() override;
-    void saveAllSettings();
+    bool saveAllSettings();
     void selectBibDb() override;
     void editBibStyles() override;
     void toggleStatusbar(bool on) override;
@@ -96,6 +96,8 @@ private:
     // Saving: the overwrite question (true on Yes) and the failure box.
     bool confirmOverwrite(const QString &name);
     void showSaveFailed(const QString &text);
+    // The warning that the settings store could not be written.
+    void showSettingsNotSaved();
 
     // Snapshot of the options, taken by collectString().
     bool useKoma = false;

@@ -4,12 +4,14 @@
 #include "pagora.h"
 
 #include "buttongroup.h"
+#include "filewriting.h"
 #include "listwidgets.h"
 #include "settingskeys.h"
 #include "settingsvalues.h"
 #include "windowplacement.h"
 
 #include <QFont>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -228,7 +230,7 @@ void PagoraApp::initSettings()
     updateTemplates();
 }
 
-void PagoraApp::saveSettings(bool all)
+bool PagoraApp::saveSettings(bool all)
 {
     namespace K = SettingsKeys;
 
@@ -241,6 +243,12 @@ void PagoraApp::saveSettings(bool all)
         keys << QLatin1Char('/') + stored.name;
 
     QSettings settings;
+    // A writable file in a folder without write permission can only be
+    // written in place (neither a new file nor the store's lock can be made
+    // beside it). Everywhere else the old file is replaced only by a
+    // completely written new one: writing in place would empty it when the
+    // disk is full, and the store would not notice.
+    settings.setAtomicSyncRequired(!writableOnlyInPlace(settings.fileName()));
     settings.beginGroup(K::root);
 
     settings.beginGroup(K::geometry);
@@ -304,12 +312,27 @@ void PagoraApp::saveSettings(bool all)
     settings.endGroup();
     settings.endGroup();
 
-    // QSettings writes the file when it goes out of scope; a store that
-    // cannot be written is not reported and does not stop the window from
-    // closing.
+    settings.sync();
+    if (settings.status() == QSettings::FormatError) {
+        // The old file was not one the store could read; that error hides
+        // whether the new one was written. A store read afresh tells.
+        const QSettings again;
+        return again.status() == QSettings::NoError;
+    }
+    return settings.status() == QSettings::NoError;
 }
 
-void PagoraApp::saveAllSettings()
+bool PagoraApp::saveAllSettings()
 {
-    saveSettings(true);
+    const bool saved = saveSettings(true);
+    if (!saved)
+        showSettingsNotSaved();
+    return saved;
+}
+
+void PagoraApp::showSettingsNotSaved()
+{
+    QMessageBox::warning(nullptr, tr("Settings not saved"),
+                         tr("Couldn't write the settings file\n%1\n\nThe settings were not saved.")
+                             .arg(QSettings().fileName()));
 }

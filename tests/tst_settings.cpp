@@ -1,6 +1,9 @@
+#include "childprocess.h"
+#include "filesizelimit.h"
 #include "modalscript.h"
 #include "pagoraappaccess.h"
 #include "pagora.h"
+#include "settingsdialog.h"
 #include "template.h"
 #include "testmain.h"
 
@@ -15,6 +18,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
@@ -25,8 +29,6 @@
 
 #include <climits>
 #include <memory>
-
-#include <unistd.h>
 
 using Access = PagoraAppTestAccess;
 
@@ -102,12 +104,18 @@ void writeStore(const QByteArray &content)
     file.write(content);
 }
 
-QByteArray fixture(const QString &name)
+// The bytes of a file; empty for a folder or nothing.
+QByteArray fileBytes(const QString &path)
 {
-    QFile file(QStringLiteral(PAGORA_TEST_DATA "/settings/") + name);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
+}
+
+QByteArray fixture(const QString &name)
+{
+    return fileBytes(QStringLiteral(PAGORA_TEST_DATA "/settings/") + name);
 }
 
 QVariant stored(const QString &key)
@@ -136,6 +144,52 @@ void closeApp(std::unique_ptr<PagoraApp> &app)
     QFile file(storeFile());
     if (file.open(QIODevice::ReadWrite))
         file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime);
+}
+
+// A step for the preferences dialog: clicks button there (after logging
+// note, when one is given).
+ModalScript::Step inPreferences(QPushButton *SettingsDialog::*button,
+                                const QString &note = QString())
+{
+    return [button, note](QWidget *modal, QStringList &log) {
+        auto *dialog = qobject_cast<SettingsDialog *>(modal);
+        if (!dialog) {
+            log << script::describeUnexpected(modal);
+            modal->close();
+            return;
+        }
+        if (!note.isEmpty())
+            log << note;
+        // A message box runs its own loop; let this step return first.
+        QTimer::singleShot(0, dialog->*button, &QPushButton::click);
+    };
+}
+
+// Clicks "&Save" in the preferences, answers the message box with OK and
+// cancels the dialog; returns what was seen.
+QStringList saveInPreferences(PagoraApp &app)
+{
+    ModalScript script({
+        inPreferences(&SettingsDialog::pushButtonSaveAll),
+        script::answer(QStringLiteral("OK")),
+        inPreferences(&SettingsDialog::buttonCancel, QStringLiteral("back in the preferences")),
+    });
+    Access::preferences(app);
+    return script.log;
+}
+
+// Closes the window, answering that many message boxes with OK; returns
+// what they said (and any further box as unexpected).
+QStringList closeAnswering(PagoraApp &app, int boxes)
+{
+    ModalScript script(QList<ModalScript::Step>(boxes, script::answer(QStringLiteral("OK"))));
+    if (!app.close())
+        return {QStringLiteral("the window did not close")};
+    if (app.isVisible())
+        return {QStringLiteral("the window is still visible")};
+    // Time for one more box to show.
+    QTest::qWait(50);
+    return script.log;
 }
 
 QStringList templateNamesOf(PagoraApp &app)
@@ -880,46 +934,85 @@ void TestSettings::positionOffDesktop()
 
 void TestSettings::storeNotWritable_data()
 {
-    QTest::addColumn<bool>("folderIsFile");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("written");
 
-    QTest::addRow("settings folder is a file") << true;
-    QTest::addRow("settings file read-only") << false;
+    QTest::addRow("settings file read-only") << "read-only file" << false;
+    // Written in place, since no new file can be made beside it.
+    QTest::addRow("writable file in a read-only folder") << "read-only folder" << true;
+    QTest::addRow("folder in the file's place") << "folder" << false;
+    QTest::addRow("settings folder is a file") << "folder is a file" << false;
+    QTest::addRow("disk full") << "size limit" << false;
 }
 
 void TestSettings::storeNotWritable()
 {
-    QFETCH(bool, folderIsFile);
+    QFETCH(QString, setup);
+    QFETCH(bool, written);
 
+    if (setup.startsWith(QLatin1String("read-only")))
+        PAGORA_RUN_WHERE_PERMISSIONS_BIND();
+
+    // What stands in the store's place before, to compare byte for byte.
     const QString folder = QFileInfo(storeFile()).absolutePath();
-    if (folderIsFile) {
+    QString inTheWay = storeFile();
+    if (setup == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(storeFile()));
+    } else if (setup == QLatin1String("folder is a file")) {
         QVERIFY(QDir(folder).removeRecursively());
+        inTheWay = folder;
         QFile file(folder);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a folder");
     } else {
-        if (geteuid() == 0)
-            QSKIP("root writes read-only files all the same");
         writeStore("[pagora]\ntex_options\\paper=2\n");
-        QFile::setPermissions(storeFile(), QFileDevice::ReadOwner);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     }
-
-    auto app = startApp();
-    QCOMPARE(app->comboBoxPaper->currentIndex(), folderIsFile ? 0 : 2);
-    app->comboBoxPaper->setCurrentIndex(4);
-    Access::saveAllSettings(*app);
-    QVERIFY(app->close());
-    QVERIFY(!app->isVisible());
-    app.reset();
-
-    if (folderIsFile) {
-        QVERIFY(QFile::remove(folder));
-        QVERIFY(QDir().mkpath(folder));
-    } else {
+    const QByteArray before = fileBytes(inTheWay);
+    const auto restore = qScopeGuard([&] {
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                           | QFileDevice::ExeOwner);
         QFile::setPermissions(storeFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (setup == QLatin1String("folder"))
+            QDir(storeFile()).removeRecursively();
+        if (setup == QLatin1String("folder is a file")) {
+            QFile::remove(folder);
+            QDir().mkpath(folder);
+        }
+    });
+    if (setup == QLatin1String("read-only file"))
+        QVERIFY(QFile::setPermissions(storeFile(), QFileDevice::ReadOwner));
+    if (setup == QLatin1String("read-only folder"))
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    auto app = startApp();
+    QCOMPARE(app->comboBoxPaper->currentIndex(), setup.startsWith(QLatin1String("folder")) ? 0 : 2);
+    app->comboBoxPaper->setCurrentIndex(4);
+
+    const QString warning = QStringLiteral("Settings not saved: Couldn't write the settings file\n")
+        + storeFile() + QStringLiteral("\n\nThe settings were not saved.");
+    const QString success =
+        QStringLiteral("Default settings saved: Current settings were saved as defaults.");
+
+    FileSizeLimit sizeLimit;
+    if (setup == QLatin1String("size limit"))
+        sizeLimit.set(16);
+    QCOMPARE(saveInPreferences(*app), QStringList({written ? success : warning,
+                                                   QStringLiteral("back in the preferences")}));
+    // Closing tells it once, and closes.
+    QCOMPARE(closeAnswering(*app, written ? 0 : 1), written ? QStringList() : QStringList{warning});
+    app.reset();
+    sizeLimit.lift();
+
+    if (written) {
+        QVERIFY(fileBytes(storeFile()).contains("paper=4"));
+    } else {
+        QCOMPARE(fileBytes(inTheWay), before);
+        QCOMPARE(QFileInfo(inTheWay).isDir(), setup == QLatin1String("folder"));
     }
+    // Nothing left beside the store, a temporary file or a lock.
+    if (setup != QLatin1String("folder is a file"))
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QFileInfo(storeFile()).fileName()});
 }
 
 PAGORA_TEST_MAIN(TestSettings)
