@@ -1,6 +1,7 @@
 #include "pagora.h"
 
 #include "embeddedimages.h"
+#include "filewriting.h"
 #include "iconlistitem.h"
 #include "previewdialog.h"
 #include "rundialog.h"
@@ -263,6 +264,30 @@ void PagoraApp::updatePreview()
 // Saving and preview
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Why text cannot be written in the encoding of the given index.
+QString unencodableReason(const QString &text, int encodingIndex)
+{
+    const QString character = firstUnencodableChar(text, texFileEncodingName(encodingIndex));
+    const char32_t codePoint = character.size() == 2
+        ? QChar::surrogateToUcs4(character.at(0), character.at(1))
+        : character.isEmpty() ? 0 : character.at(0).unicode();
+    const QString hex = QStringLiteral("%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+    // A lone half of a surrogate pair, from a hand-edited settings file,
+    // is no character at all: UTF8 cannot hold it either.
+    if ((character.size() == 1 && character.at(0).isSurrogate())
+        || texFileEncodingName(encodingIndex) == "UTF-8")
+        return PagoraApp::tr("The text holds the character U+%1, which no encoding can represent.\n"
+                             "Remove it to save this document.")
+            .arg(hex);
+    return PagoraApp::tr("The encoding %1 cannot represent the character \"%2\" (U+%3).\n"
+                         "Choose the encoding UTF8 to save this document.")
+        .arg(texEncodingDisplayName(encodingIndex), character, hex);
+}
+
+} // namespace
+
 void PagoraApp::fileSaveAs()
 {
     QString name;
@@ -276,51 +301,62 @@ void PagoraApp::fileSaveAs()
             return;
         if (QFileInfo(name).suffix().toLower() != QLatin1String("tex"))
             name += QLatin1String(".tex");
+        if (!isRegularFileOrFree(name)) {
+            showSaveFailed(name, tr("It is not a regular file."));
+            return;
+        }
         if (!QFileInfo::exists(name) || confirmOverwrite(name))
             break;
     }
 
-    // The old file is replaced only once the new text is completely written.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        showSaveFailed(tr("Couldn't save file\n") + name);
-        return;
-    }
-
     // The file is written in the encoding that its inputenc line declares.
+    // The whole text is encoded before the file is opened: writing in place
+    // empties the old file as it opens it.
     const int encodingIndex = comboBoxEncoding->currentIndex();
     const QByteArray encodingName = texFileEncodingName(encodingIndex);
     QStringEncoder encoder(encodingName.constData());
     if (encodingName.isEmpty() || !encoder.isValid()) {
-        file.cancelWriting();
-        showSaveFailed(tr("Couldn't save file\n") + name);
+        showSaveFailed(name, tr("The encoding %1 is not available.")
+                                 .arg(texEncodingDisplayName(encodingIndex)));
         return;
     }
     const QString text = collectString();
     const QByteArray bytes = encoder.encode(text);
     if (encoder.hasError()) {
-        file.cancelWriting();
-        const QString character = firstUnencodableChar(text, encodingName);
-        const char32_t codePoint = character.isEmpty() ? 0 : character.toUcs4().value(0);
-        showSaveFailed(tr("Couldn't save file\n") + name + QStringLiteral("\n\n")
-                       + tr("The encoding %1 cannot represent the character \"%2\" (U+%3).\n"
-                            "Choose the encoding UTF8 to save this document.")
-                             .arg(texEncodingDisplayName(encodingIndex), character,
-                                  QStringLiteral("%1").arg(uint(codePoint), 4, 16,
-                                                           QLatin1Char('0')).toUpper()));
+        showSaveFailed(name, unencodableReason(text, encodingIndex));
         return;
     }
 
-    // commit() does not look at the outcome of its own last flush, so flush
-    // first: a text that did not reach the disk completely must not
-    // replace the old file.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        showSaveFailed(tr("Couldn't save file\n") + name);
+    // The old file is replaced only once the new text is completely written,
+    // except where it can only be written in place.
+    const bool inPlace = writableOnlyInPlace(name);
+    QSaveFile file(name);
+    file.setDirectWriteFallback(inPlace);
+    // Unbuffered, so that every write reaches the file and a text that did
+    // not reach it completely never replaces the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        showSaveFailed(name, file.errorString());
         return;
     }
+    const auto failed = [&](const QString &reason) {
+        showSaveFailed(name, inPlace ? reason + QLatin1Char('\n') + tr("The file may be incomplete.")
+                                     : reason);
+    };
+    // A short write (a full disk) tells no reason; writing the rest then
+    // fails with one.
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            // Cancelling replaces the error text.
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            failed(reason);
+            return;
+        }
+        written += count;
+    }
     if (!file.commit())
-        showSaveFailed(tr("Couldn't save file\n") + name);
+        failed(file.errorString());
 }
 
 bool PagoraApp::confirmOverwrite(const QString &name)
@@ -337,9 +373,10 @@ bool PagoraApp::confirmOverwrite(const QString &name)
     return box.clickedButton() == yes;
 }
 
-void PagoraApp::showSaveFailed(const QString &text)
+void PagoraApp::showSaveFailed(const QString &name, const QString &reason)
 {
-    QMessageBox::warning(nullptr, tr("Save failed"), text);
+    QMessageBox::warning(nullptr, tr("Save failed"),
+                         tr("Couldn't save file\n") + name + QStringLiteral("\n\n") + reason);
 }
 
 void PagoraApp::filePreview()

@@ -93,9 +93,10 @@ private slots:
     void setTemplate(int index);
 
 private:
-    // Saving: the overwrite question (true on Yes) and the failure box.
+    // Saving: the overwrite question (true on Yes) and the failure box,
+    // which names the file and says why.
     bool confirmOverwrite(const QString &name);
-    void showSaveFailed(const QString &text);
+    void showSaveFailed(const QString &name, const QString &reason);
     // The warning that the settings store could not be written.
     void showSettingsNotSaved();
 
