@@ -1,5 +1,6 @@
-// Draws the pictures of the page selector, the actions and the package
-// arrows as 32-bit PNG files with transparent backgrounds.
+// Draws the pictures of the page selector, the actions, the package arrows
+// and the custom markup dialog's help button as 32-bit PNG files with
+// transparent backgrounds.
 // Usage: drawpictures OUTPUT_DIRECTORY
 
 #include <QDir>
@@ -461,6 +462,37 @@ void drawWhatsThis(QPainter &p)
     p.drawPath(mark);
 }
 
+// The custom markup dialog's help button: an arrow pointer with a question
+// mark, set point by point, in opaque black only.
+void drawMarkupWhatsThis(QPainter &p)
+{
+    static const char *const rows[16] = {
+        "................",
+        "................",
+        "..X.............",
+        "..XX......XXXX..",
+        "..XXX....XX..XX.",
+        "..XXXX.......XX.",
+        "..XXXXX......XX.",
+        "..XXXXXX....XX..",
+        "..XXXXXXX..XX...",
+        "..XXXX.....XX...",
+        "..X..X..........",
+        "......X....XX...",
+        "......X.........",
+        "................",
+        "................",
+        "................",
+    };
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            if (rows[y][x] == 'X')
+                p.fillRect(QRect(x, y, 1, 1), Qt::black);
+        }
+    }
+}
+
 struct Picture {
     const char *name;
     int width;
@@ -495,6 +527,7 @@ int main(int argc, char *argv[])
         {"image4", 18, 18, drawSave},
         {"image5", 16, 16, drawExit},
         {"image6", 16, 16, drawWhatsThis},
+        {"markupwhatsthis", 16, 16, drawMarkupWhatsThis},
     };
 
     int failures = 0;

@@ -1,0 +1,28 @@
+#include "titledlg.h"
+
+#include <QKeySequence>
+#include <QPushButton>
+
+TitleDlg::TitleDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+{
+    setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("TitleDlg"));
+    setModal(modal);
+    setupUi(this);
+    languageChange();
+    resize(QSize(516, 531).expandedTo(minimumSizeHint()));
+
+    connect(buttonOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TitleDlg::~TitleDlg() = default;
+
+void TitleDlg::languageChange()
+{
+    retranslateUi(this);
+    // The letters stay underlined, but Alt+O and Alt+C do nothing here;
+    // Return and Escape still work as in every dialog.
+    buttonOk->setShortcut(QKeySequence());
+    buttonCancel->setShortcut(QKeySequence());
+}
