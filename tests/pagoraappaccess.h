@@ -108,6 +108,10 @@ struct PagoraAppTestAccess
     static QString version(PagoraApp &app) { return app.version; }
 
     // --- Option dialogs ---
+    static void headingsOptions(PagoraApp &app) { app.headingsOptions(); }
+    static void editCustomMarkup(PagoraApp &app) { app.editCustomMarkup(); }
+    static void extendedTitles(PagoraApp &app) { app.extendedTitles(); }
+    static void selectBibDb(PagoraApp &app) { app.selectBibDb(); }
 
     // --- Package lists and bibliography styles ---
 
