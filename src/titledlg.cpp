@@ -8,6 +8,10 @@ TitleDlg::TitleDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlag
 {
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("TitleDlg"));
     setModal(modal);
+    // The tab widget comes first in the tab order because it is made before
+    // its pages; the form orders only the editors and buttons after it.
+    // Putting a container before its own children with setTabOrder() cuts
+    // the focus chain into separate rings in this Qt version.
     setupUi(this);
     languageChange();
     resize(QSize(516, 531).expandedTo(minimumSizeHint()));
