@@ -46,18 +46,12 @@ void screenshot(QWidget *window, const QString &name)
 template <typename Dialog>
 ModalScript::Step onDialog(std::function<void(Dialog *)> act)
 {
-    return [act](QWidget *modal, QStringList &log) {
-        auto *dialog = qobject_cast<Dialog *>(modal);
-        if (!dialog) {
-            log << script::describeUnexpected(modal);
-            modal->close();
-            return;
-        }
+    return script::onDialog<Dialog>([act](Dialog *dialog, QStringList &log) {
         log << dialog->windowTitle()
                    + (dialog->isModal() && !dialog->parentWidget() ? QStringLiteral(", modal")
                                                                    : QStringLiteral(", not modal"));
         act(dialog);
-    };
+    });
 }
 
 } // namespace

@@ -539,13 +539,8 @@ void TestHeadingsDialog::mainWindowRoundTrip()
     Access::headingOptions(app) = stored;
 
     QPointer<QWidget> seen;
-    QList<ModalScript::Step> steps{[&](QWidget *modal, QStringList &log) {
-        auto *dialog = qobject_cast<HeadingsDialog *>(modal);
-        if (!dialog) {
-            log << script::describeUnexpected(modal);
-            modal->close();
-            return;
-        }
+    QList<ModalScript::Step> steps{script::onDialog<HeadingsDialog>([&](HeadingsDialog *dialog,
+                                                                        QStringList &log) {
         seen = dialog;
         log << dialog->windowTitle() + QStringLiteral(" page ")
                    + QString::number(dialog->widgetStack->currentIndex())
@@ -565,7 +560,7 @@ void TestHeadingsDialog::mainWindowRoundTrip()
             dialog->buttonCancel->click();
         else
             QTest::keyClick(dialog, Qt::Key_Escape);
-    }};
+    })};
     if (action.startsWith(QLatin1String("clear")))
         steps << script::answer(QStringLiteral("&Yes"));
     ModalScript script(steps);

@@ -433,13 +433,7 @@ void TestMarkupDialog::mainWindowRoundTrip()
     Access::customMarkup(app) = someMacros;
 
     QPointer<QWidget> seen;
-    ModalScript script({[&](QWidget *modal, QStringList &log) {
-        auto *dialog = qobject_cast<MarkupDialog *>(modal);
-        if (!dialog) {
-            log << script::describeUnexpected(modal);
-            modal->close();
-            return;
-        }
+    ModalScript script({script::onDialog<MarkupDialog>([&](MarkupDialog *dialog, QStringList &log) {
         seen = dialog;
         if (dialog->getList() != someMacros)
             log << QStringLiteral("shows ") + dialog->getList().join(QLatin1Char('|'));
@@ -462,7 +456,7 @@ void TestMarkupDialog::mainWindowRoundTrip()
             dialog->buttonCancel->click();
         else
             QTest::keyClick(dialog, Qt::Key_Escape);
-    }});
+    })});
     Access::editCustomMarkup(app);
 
     QCOMPARE(script.log, QStringList());
@@ -485,13 +479,12 @@ void TestMarkupDialog::macrosReachThePreamble()
 
     PagoraApp app;
     app.checkBoxMarkups->setChecked(include);
-    ModalScript script({[](QWidget *modal, QStringList &) {
-        auto *dialog = qobject_cast<MarkupDialog *>(modal);
-        QVERIFY(dialog);
+    ModalScript script({script::onDialog<MarkupDialog>([](MarkupDialog *dialog, QStringList &) {
         dialog->buttonStd->click();
         dialog->buttonOk->click();
-    }});
+    })});
     app.pushButtonEditMarkup->click();
+    QCOMPARE(script.log, QStringList());
     QCOMPARE(script.stepsLeft(), 0);
 
     const QString section = QStringLiteral("%-------------- Custom Markup Commands --------------\n\n")

@@ -279,13 +279,7 @@ void TestTitleDlg::mainWindowRoundTrip()
         before[member] = Access::text(app, QLatin1String(member));
 
     QPointer<QWidget> seen;
-    ModalScript script({[&](QWidget *modal, QStringList &log) {
-        auto *form = qobject_cast<TitleDlg *>(modal);
-        if (!form) {
-            log << script::describeUnexpected(modal);
-            modal->close();
-            return;
-        }
+    ModalScript script({script::onDialog<TitleDlg>([&](TitleDlg *form, QStringList &log) {
         seen = form;
         if (form->parentWidget())
             log << QStringLiteral("has a parent");
@@ -319,7 +313,7 @@ void TestTitleDlg::mainWindowRoundTrip()
             form->buttonCancel->click();
         else
             QTest::keyClick(form, Qt::Key_Escape);
-    }});
+    })});
     Access::extendedTitles(app);
 
     QCOMPARE(script.log, QStringList({duplex ? "back side enabled" : "back side disabled",
@@ -342,20 +336,14 @@ void TestTitleDlg::textsReachTheTitlePage()
     app.radioButtonETitle->setChecked(true);
     app.comboBoxDuplex->setCurrentIndex(0);
 
-    const auto fill = [](QWidget *modal, QStringList &log) {
-        auto *form = qobject_cast<TitleDlg *>(modal);
-        if (!form) {
-            log << script::describeUnexpected(modal);
-            modal->close();
-            return;
-        }
+    const auto fill = script::onDialog<TitleDlg>([](TitleDlg *form, QStringList &) {
         for (const auto &[editor, member] : editorMembers) {
             auto *edit = form->findChild<QTextEdit *>(editor);
             if (edit->toPlainText().isEmpty())
                 edit->setPlainText(QStringLiteral("The %1").arg(member));
         }
         form->buttonOk->click();
-    };
+    });
     const QString front = QStringLiteral(
         "\\extratitle{The extraTitle}\n"
         "\\titlehead{The titleHead}\n"
@@ -371,6 +359,7 @@ void TestTitleDlg::textsReachTheTitlePage()
     {
         ModalScript script({fill});
         app.pushButtonETitle->click();
+        QCOMPARE(script.log, QStringList());
         QCOMPARE(script.stepsLeft(), 0);
     }
     QString text = Access::collectString(app);
@@ -380,13 +369,11 @@ void TestTitleDlg::textsReachTheTitlePage()
     // Two-sided, the same texts are there again and the back side follows.
     app.comboBoxDuplex->setCurrentIndex(1);
     {
-        ModalScript script({[](QWidget *modal, QStringList &log) {
-            auto *form = qobject_cast<TitleDlg *>(modal);
-            QVERIFY(form);
+        ModalScript script({script::onDialog<TitleDlg>([](TitleDlg *form, QStringList &log) {
             log << form->editBsTop->toPlainText() + QLatin1Char('|')
                        + form->editBsBottom->toPlainText();
             form->buttonOk->click();
-        }});
+        })});
         app.pushButtonETitle->click();
         QCOMPARE(script.log, QStringList{"The backsideTop|The backsideBottom"});
     }
