@@ -479,23 +479,3 @@ void PagoraApp::editBibStyles()
 {
     qWarning("PagoraMain::editBibStyles(): Not implemented yet");
 }
-
-// ---------------------------------------------------------------------------
-// Templates
-// ---------------------------------------------------------------------------
-
-void PagoraApp::updateTemplates()
-{
-}
-
-void PagoraApp::saveTemplate()
-{
-}
-
-void PagoraApp::manageTemplates()
-{
-}
-
-void PagoraApp::setTemplate(int)
-{
-}

@@ -116,6 +116,10 @@ struct PagoraAppTestAccess
     // --- Package lists and bibliography styles ---
 
     // --- Templates ---
+    static QMenu *templatesMenu(PagoraApp &app) { return app.templatesMenu; }
+    static void saveTemplate(PagoraApp &app) { app.saveTemplate(); }
+    static void setTemplate(PagoraApp &app, int index) { app.setTemplate(index); }
+    static void manageTemplates(PagoraApp &app) { app.manageTemplates(); }
 
     // --- Settings store and saving ---
 };
