@@ -1,4 +1,5 @@
 #include "embeddedimages.h"
+#include "inputdialogscript.h"
 #include "listwidgets.h"
 #include "markupdialog.h"
 #include "modalscript.h"
@@ -7,7 +8,6 @@
 #include "testmain.h"
 
 #include <QCheckBox>
-#include <QInputDialog>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -37,28 +37,14 @@ const QStringList someMacros{
     R"(\newcommand*{\An}{CaAl$_2$Si$_2$O$_8$})",
 };
 
-// The one-line input box: logs its caption, label and preset text, then
-// types the text and confirms, or cancels when typed is null.
+// The one-line input box over the dialog: types the text and confirms, or
+// cancels when typed is null.
 ModalScript::Step inputBox(const QString &typed)
 {
     return [typed](QWidget *modal, QStringList &log) {
-        auto *box = qobject_cast<QInputDialog *>(modal);
-        if (!box) {
-            log << script::describeUnexpected(modal);
-            modal->close();
-            return;
-        }
-        log << box->windowTitle() + QStringLiteral(" | ") + box->labelText()
-                   + QStringLiteral(" | ") + box->textValue()
-                   + (box->parentWidget() && qobject_cast<MarkupDialog *>(box->parentWidget())
-                          ? QString()
-                          : QStringLiteral(" | not over the dialog"));
-        if (typed.isNull()) {
-            box->reject();
-            return;
-        }
-        box->setTextValue(typed);
-        box->accept();
+        if (modal->parentWidget() && !qobject_cast<MarkupDialog *>(modal->parentWidget()))
+            log << QStringLiteral("not over the dialog");
+        script::answerInput(!typed.isNull(), typed)(modal, log);
     };
 }
 
@@ -353,7 +339,7 @@ void TestMarkupDialog::addMacro()
 
     ModalScript script({inputBox(typed)});
     dialog.buttonAdd->click();
-    QCOMPARE(script.log, QStringList{"New Macro | Enter new Command: | \\newcommand*{}{}"});
+    QCOMPARE(script.log, QStringList{"New Macro: Enter new Command: [\\newcommand*{}{}]"});
     QCOMPARE(dialog.getList(), expected);
     // The new row is only appended: the current row and the selection stay.
     QCOMPARE(dialog.listBoxMain->currentRow(), 0);
@@ -391,8 +377,7 @@ void TestMarkupDialog::modifyOnDoubleClick()
     const QPoint centre = list->visualItemRect(list->item(row)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-    QCOMPARE(script.log,
-             QStringList{"Modify Macro | Enter Command: | " + someMacros.at(row)});
+    QCOMPARE(script.log, QStringList{"Modify Macro: Enter Command: [" + someMacros.at(row) + "]"});
     QCOMPARE(dialog.getList(), expected);
     QCOMPARE(list->count(), 3);
 }
