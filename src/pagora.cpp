@@ -2,11 +2,14 @@
 
 #include "embeddedimages.h"
 #include "filewriting.h"
+#include "headingsdialog.h"
 #include "iconlistitem.h"
+#include "markupdialog.h"
 #include "previewdialog.h"
 #include "rundialog.h"
 #include "settingsdialog.h"
 #include "texencoding.h"
+#include "titledlg.h"
 #include "windowplacement.h"
 
 #include <QCloseEvent>
@@ -24,12 +27,15 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStringEncoder>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
 
+#include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 // ---------------------------------------------------------------------------
 // Life cycle
@@ -434,22 +440,59 @@ void PagoraApp::slotShowScrhOptions(int pageStyle)
 
 void PagoraApp::headingsOptions()
 {
-    qWarning("PagoraMain::headingsOptions(): Not implemented yet");
+    auto dialog = std::make_unique<HeadingsDialog>();
+    dialog->setTwoside(comboBoxDuplex->currentIndex() != 0);
+    dialog->setOptions(headingOptions);
+    runDialog(std::move(dialog), [this](HeadingsDialog &accepted) {
+        headingOptions = accepted.getOptions();
+    });
 }
 
 void PagoraApp::editCustomMarkup()
 {
-    qWarning("PagoraMain::editCustomMarkup(): Not implemented yet");
+    auto dialog = std::make_unique<MarkupDialog>();
+    dialog->setList(customMarkup);
+    runDialog(std::move(dialog), [this](MarkupDialog &accepted) {
+        customMarkup = accepted.getList();
+    });
 }
 
 void PagoraApp::extendedTitles()
 {
-    qWarning("PagoraMain::extendedTitles(): Not implemented yet");
+    // Each editor of the form with the text it edits, in the order in
+    // which they are filled and read back.
+    const auto texts = [this](TitleDlg &form) {
+        return std::array<std::pair<QTextEdit *, QString *>, 8>{{
+            {form.editTitleHead, &titleHead},
+            {form.editSubject, &subject},
+            {form.editPublisher, &publisher},
+            {form.editThanks, &acknowledgment},
+            {form.editDedication, &dedication},
+            {form.editExtra, &extraTitle},
+            {form.editBsTop, &backsideTop},
+            {form.editBsBottom, &backsideBottom},
+        }};
+    };
+
+    auto form = std::make_unique<TitleDlg>(nullptr, nullptr, false, Qt::WindowFlags());
+    for (const auto &[editor, text] : texts(*form))
+        editor->setPlainText(*text);
+    // A one-sided document has no back of the title page; its texts are
+    // kept all the same.
+    form->tabWidget->setTabEnabled(2, comboBoxDuplex->currentIndex() != 0);
+    runDialog(std::move(form), [&texts](TitleDlg &accepted) {
+        for (const auto &[editor, text] : texts(accepted))
+            *text = editor->toPlainText();
+    });
 }
 
 void PagoraApp::selectBibDb()
 {
-    qWarning("PagoraMain::selectBibDb(): Not implemented yet");
+    const QString file = QFileDialog::getOpenFileName(this, tr("Select a BibTeX database"),
+                                                      workingDir,
+                                                      QStringLiteral("BibTeX (*.bib *.BIB)"));
+    if (!file.isEmpty())
+        lineEditBibDb->setText(file);
 }
 
 // ---------------------------------------------------------------------------
@@ -489,24 +532,4 @@ void PagoraApp::pkgSort()
 void PagoraApp::editBibStyles()
 {
     qWarning("PagoraMain::editBibStyles(): Not implemented yet");
-}
-
-// ---------------------------------------------------------------------------
-// Templates
-// ---------------------------------------------------------------------------
-
-void PagoraApp::updateTemplates()
-{
-}
-
-void PagoraApp::saveTemplate()
-{
-}
-
-void PagoraApp::manageTemplates()
-{
-}
-
-void PagoraApp::setTemplate(int)
-{
 }

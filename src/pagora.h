@@ -143,6 +143,9 @@ private:
     QList<Template> templates;
     QMenu *templatesMenu = nullptr;
 
+    // How a template is taken from the window and applied to it.
+    struct TemplateTable;
+
     // Tests reach the members through an accessor struct of their own.
     friend struct PagoraAppTestAccess;
 };

@@ -8,11 +8,13 @@
 #include "listwidgets.h"
 #include "settingskeys.h"
 #include "settingsvalues.h"
+#include "templatenames.h"
 #include "windowplacement.h"
 
 #include <QFont>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
@@ -165,10 +167,16 @@ void PagoraApp::initSettings()
     settings.endGroup();
 
     // A key listed without its entry reads as an empty list; the template
-    // is made all the same.
+    // is made all the same. A key listed more than once (the store keeps
+    // one entry per key) gives one template.
     settings.beginGroup(K::templates);
     templates.clear();
+    QSet<QString> loadedKeys;
     for (const QString &key : std::as_const(templateNames)) {
+        const QString folded = templateKey(key);
+        if (loadedKeys.contains(folded))
+            continue;
+        loadedKeys.insert(folded);
         Template stored{QString()};
         stored.setFromLongStringList(readStringList(settings, key));
         templates.append(stored);

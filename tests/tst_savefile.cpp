@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -691,9 +692,15 @@ void SaveFileTest::previewAndSavedFileAgree()
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString saved = decoder.decode(readFile(path(QStringLiteral("report.tex"))));
 
+    // The PDF information carries the time of each run to the second.
+    const auto sameRun = [](QString text) {
+        return text.replace(QRegularExpression(QStringLiteral("/CreationDate\\(D:\\d{14}\\)")),
+                            QStringLiteral("/CreationDate(D:...)"));
+    };
     QVERIFY(saved.contains(QStringLiteral("\\makeindex")));
-    QCOMPARE(saved, previewText);
-    QCOMPARE(saved, PagoraAppTestAccess::collectString(*app));
+    QVERIFY(saved.contains(QStringLiteral("/CreationDate(D:")));
+    QCOMPARE(sameRun(saved), sameRun(previewText));
+    QCOMPARE(sameRun(saved), sameRun(PagoraAppTestAccess::collectString(*app)));
 }
 
 PAGORA_TEST_MAIN(SaveFileTest)

@@ -669,10 +669,10 @@ void TestSettings::duplicateTemplateKeys()
     QCOMPARE(stored("pagora/preferences/template_names").toStringList(), QStringList({"/Same", "/Same"}));
     QCOMPARE(stored("pagora/templates/Same").toStringList(), later);
 
+    // The key listed twice is read once.
     app = startApp();
-    QCOMPARE(Access::templates(*app).size(), 2);
+    QCOMPARE(Access::templates(*app).size(), 1);
     QCOMPARE(Access::templates(*app).at(0).writeToStringList(), later);
-    QCOMPARE(Access::templates(*app).at(1).writeToStringList(), later);
 }
 
 void TestSettings::templateRemovedInSameRun()
@@ -736,8 +736,10 @@ void TestSettings::damagedTemplates()
     QCOMPARE(settings.value("pagora/preferences/template_names").toStringList(),
              QStringList({"/", "/Short one", "/Complete", "/", "/Odd one"}));
 
+    // The two nameless templates were written under one key, which is
+    // read once.
     app = startApp();
-    QCOMPARE(templateNamesOf(*app), QStringList({"", "Short one", "Complete", "", "Odd one"}));
+    QCOMPARE(templateNamesOf(*app), QStringList({"", "Short one", "Complete", "Odd one"}));
     QCOMPARE(Access::templates(*app).at(2).paperSize, 5);
 }
 
