@@ -1,8 +1,9 @@
 #include "headingsdialog.h"
 
+#include "question.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -85,10 +86,5 @@ void HeadingsDialog::slotClear()
 
 bool HeadingsDialog::confirm(const QString &caption, const QString &question)
 {
-    QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::NoButton, this);
-    QPushButton *yes = box.addButton(tr("&Yes"), QMessageBox::YesRole);
-    box.addButton(tr("&No"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.exec();
-    return box.clickedButton() == yes;
+    return askYesNo(this, QMessageBox::Question, caption, question, tr("&Yes"), tr("&No"));
 }

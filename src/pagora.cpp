@@ -6,6 +6,7 @@
 #include "iconlistitem.h"
 #include "markupdialog.h"
 #include "previewdialog.h"
+#include "question.h"
 #include "rundialog.h"
 #include "settingsdialog.h"
 #include "texencoding.h"
@@ -367,16 +368,11 @@ void PagoraApp::fileSaveAs()
 
 bool PagoraApp::confirmOverwrite(const QString &name)
 {
-    QMessageBox box(QMessageBox::Information, tr("File exists"),
+    return askYesNo(nullptr, QMessageBox::Information, tr("File exists"),
                     tr(QString(QStringLiteral("File ") + name
                                + QStringLiteral(" exists.\nDo you want to overwrite it?"))
                            .toUtf8().constData()),
-                    QMessageBox::NoButton, nullptr);
-    QPushButton *yes = box.addButton(tr("&Yes"), QMessageBox::YesRole);
-    box.addButton(tr("&No"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.exec();
-    return box.clickedButton() == yes;
+                    tr("&Yes"), tr("&No"));
 }
 
 void PagoraApp::showSaveFailed(const QString &name, const QString &reason)

@@ -5,6 +5,7 @@
 
 #include "buttongroup.h"
 #include "listwidgets.h"
+#include "question.h"
 #include "rundialog.h"
 #include "templatedialog.h"
 #include "templatenames.h"
@@ -234,15 +235,10 @@ void PagoraApp::saveTemplate()
         replaced = findTemplate(templates, typed);
         if (replaced < 0)
             break;
-        QMessageBox box(QMessageBox::Question, tr("Save Template"),
-                        tr("A template named \"%1\" exists.\nDo you want to replace it?")
-                            .arg(templates.at(replaced).name),
-                        QMessageBox::NoButton, this);
-        QPushButton *yes = box.addButton(tr("&Yes"), QMessageBox::YesRole);
-        box.addButton(tr("&No"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.exec();
-        if (box.clickedButton() == yes)
+        if (askYesNo(this, QMessageBox::Question, tr("Save Template"),
+                     tr("A template named \"%1\" exists.\nDo you want to replace it?")
+                         .arg(templates.at(replaced).name),
+                     tr("&Yes"), tr("&No")))
             break;
     }
 
