@@ -6,46 +6,13 @@
 # carry the title again (the title itself is not kept between runs).
 # Usage: e2e_templates.sh <pagora binary> <folder for the screenshots>
 set -eu
+. "$(dirname "$0")/e2elib.sh"
 
-bin=$1
-out=$2
-
-if [ -z "${PAGORA_E2E_INNER:-}" ]; then
-    PAGORA_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-
-# The window must appear on this X server, also where the environment asks
-# Qt for the offscreen platform, as it does for the other tests.
-export QT_QPA_PLATFORM=xcb
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export XDG_CONFIG_HOME="$tmp/config"
-export XDG_RUNTIME_DIR="$tmp/run"
-mkdir -p "$XDG_CONFIG_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 conf="$XDG_CONFIG_HOME/pagora/pagora.conf"
-pid=""
 
-fail() {
-    echo "FAIL: $*" >&2
-    import -window root "$out/e2e-templates-failure.png" 2>/dev/null || true
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    exit 1
-}
-
-# Prints the id of the visible window with exactly this caption, waiting
-# up to 20 seconds for it.
+# Prints the id of the visible window with exactly this caption.
 window() {
-    for _ in $(seq 1 100); do
-        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        if [ -n "$w" ]; then
-            echo "$w"
-            return 0
-        fi
-        sleep 0.2
-    done
-    return 1
+    find_window "^$1\$"
 }
 
 # Waits until no visible window has this caption any more.
@@ -58,29 +25,10 @@ gone() {
 }
 
 start() {
-    "$bin" >>"$tmp/stdout" 2>>"$tmp/stderr" &
-    pid=$!
+    start_pagora
     wid=$(window 'Pagora 1\.1\.1') || fail "no window with the caption \"Pagora 1.1.1\""
     xdotool windowfocus --sync "$wid"
     sleep 1
-}
-
-# Quits through File > Exit and checks the exit code.
-quit() {
-    xdotool key alt+f
-    sleep 0.5
-    xdotool key x
-    rc=""
-    for _ in $(seq 1 50); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid" && rc=0 || rc=$?
-            break
-        fi
-        sleep 0.2
-    done
-    [ -n "$rc" ] || fail "pagora did not end after Alt+F, X"
-    [ "$rc" -eq 0 ] || fail "pagora ended with exit code $rc"
-    pid=""
 }
 
 # First run. The page selector has the focus: Down raises "Title and
@@ -123,7 +71,7 @@ gone 'Manage Templates' || fail "Alt+C did not close the manager"
 xdotool windowfocus --sync "$wid"
 sleep 0.5
 
-quit
+exit_through_file_menu "$wid"
 grep -q 'template_names=/By keyboard' "$conf" || fail "the template was not kept: $(cat "$conf")"
 
 # Second run: the title is empty again until the template is applied, the
@@ -151,6 +99,6 @@ grep -q '^\\title{Keyboard Title}$' "$tmp/applied.tex" \
 
 xdotool windowfocus --sync "$wid"
 sleep 0.5
-quit
+exit_through_file_menu "$wid"
 
 echo "PASS: template saved through the menu, kept, applied after a restart"
