@@ -1,8 +1,8 @@
 #include "bibstyledialog.h"
 
 #include "listwidgets.h"
+#include "question.h"
 #include "texscan.h"
-#include "yesnoquestion.h"
 
 #include <QDebug>
 #include <QList>
@@ -41,8 +41,8 @@ void BibStyleDialog::slotAdd()
 
 void BibStyleDialog::slotRemove()
 {
-    if (!askYesNo(this, tr("Clear items"), tr("Do you want to clear\nthe selected items?"),
-                  tr("&Yes"), tr("&No")))
+    if (!askYesNo(this, QMessageBox::Information, tr("Clear items"),
+                  tr("Do you want to clear\nthe selected items?"), tr("&Yes"), tr("&No")))
         return;
     removeSelectedRows(listBox);
 }

@@ -2,14 +2,19 @@
 
 #include "bibstyledialog.h"
 #include "embeddedimages.h"
+#include "filewriting.h"
+#include "headingsdialog.h"
 #include "iconlistitem.h"
 #include "listwidgets.h"
+#include "markupdialog.h"
 #include "pkgadddialog.h"
 #include "previewdialog.h"
+#include "question.h"
 #include "rundialog.h"
 #include "settingsdialog.h"
 #include "texencoding.h"
-#include "yesnoquestion.h"
+#include "titledlg.h"
+#include "windowplacement.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -21,15 +26,20 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStringEncoder>
+#include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
 
+#include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 // ---------------------------------------------------------------------------
 // Life cycle
@@ -82,11 +92,23 @@ void PagoraApp::resizeEvent(QResizeEvent *)
 void PagoraApp::showEvent(QShowEvent *)
 {
     emit sigResize();
+    if (fitOnShow) {
+        fitOnShow = false;
+        // The layout has its final size once the events of the showing
+        // have run.
+        QTimer::singleShot(0, this, [this] {
+            move(positionInside(pos(), size().expandedTo(minimumSizeHint()),
+                                screen()->availableVirtualGeometry()));
+        });
+    }
 }
 
 void PagoraApp::closeEvent(QCloseEvent *event)
 {
-    saveSettings(false);
+    // A store that cannot be written does not keep the window open; the
+    // user is told once that the changes are lost.
+    if (!saveSettings(false))
+        showSettingsNotSaved();
     event->accept();
 }
 
@@ -166,8 +188,8 @@ void PagoraApp::resizeListBox()
 void PagoraApp::preferences()
 {
     auto dialog = std::make_unique<SettingsDialog>();
-    // The dialog's own message runs first, then the saving.
-    connect(dialog->pushButtonSaveAll, &QPushButton::clicked, this, &PagoraApp::saveAllSettings);
+    // "&Save" saves first; the dialog's message then tells how it went.
+    dialog->setSaveAll([this] { return saveAllSettings(); });
 
     dialog->setFont(previewFont);
     dialog->setWd(workingDir);
@@ -252,6 +274,30 @@ void PagoraApp::updatePreview()
 // Saving and preview
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Why text cannot be written in the encoding of the given index.
+QString unencodableReason(const QString &text, int encodingIndex)
+{
+    const QString character = firstUnencodableChar(text, texFileEncodingName(encodingIndex));
+    const char32_t codePoint = character.size() == 2
+        ? QChar::surrogateToUcs4(character.at(0), character.at(1))
+        : character.isEmpty() ? 0 : character.at(0).unicode();
+    const QString hex = QStringLiteral("%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+    // A lone half of a surrogate pair, from a hand-edited settings file,
+    // is no character at all: UTF8 cannot hold it either.
+    if ((character.size() == 1 && character.at(0).isSurrogate())
+        || texFileEncodingName(encodingIndex) == "UTF-8")
+        return PagoraApp::tr("The text holds the character U+%1, which no encoding can represent.\n"
+                             "Remove it to save this document.")
+            .arg(hex);
+    return PagoraApp::tr("The encoding %1 cannot represent the character \"%2\" (U+%3).\n"
+                         "Choose the encoding UTF8 to save this document.")
+        .arg(texEncodingDisplayName(encodingIndex), character, hex);
+}
+
+} // namespace
+
 void PagoraApp::fileSaveAs()
 {
     QString name;
@@ -265,70 +311,77 @@ void PagoraApp::fileSaveAs()
             return;
         if (QFileInfo(name).suffix().toLower() != QLatin1String("tex"))
             name += QLatin1String(".tex");
+        if (!isRegularFileOrFree(name)) {
+            showSaveFailed(name, tr("It is not a regular file."));
+            return;
+        }
         if (!QFileInfo::exists(name) || confirmOverwrite(name))
             break;
     }
 
-    // The old file is replaced only once the new text is completely written.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        showSaveFailed(tr("Couldn't save file\n") + name);
-        return;
-    }
-
     // The file is written in the encoding that its inputenc line declares.
+    // The whole text is encoded before the file is opened: writing in place
+    // empties the old file as it opens it.
     const int encodingIndex = comboBoxEncoding->currentIndex();
     const QByteArray encodingName = texFileEncodingName(encodingIndex);
     QStringEncoder encoder(encodingName.constData());
     if (encodingName.isEmpty() || !encoder.isValid()) {
-        file.cancelWriting();
-        showSaveFailed(tr("Couldn't save file\n") + name);
+        showSaveFailed(name, tr("The encoding %1 is not available.")
+                                 .arg(texEncodingDisplayName(encodingIndex)));
         return;
     }
     const QString text = collectString();
     const QByteArray bytes = encoder.encode(text);
     if (encoder.hasError()) {
-        file.cancelWriting();
-        const QString character = firstUnencodableChar(text, encodingName);
-        const char32_t codePoint = character.isEmpty() ? 0 : character.toUcs4().value(0);
-        showSaveFailed(tr("Couldn't save file\n") + name + QStringLiteral("\n\n")
-                       + tr("The encoding %1 cannot represent the character \"%2\" (U+%3).\n"
-                            "Choose the encoding UTF8 to save this document.")
-                             .arg(texEncodingDisplayName(encodingIndex), character,
-                                  QStringLiteral("%1").arg(uint(codePoint), 4, 16,
-                                                           QLatin1Char('0')).toUpper()));
+        showSaveFailed(name, unencodableReason(text, encodingIndex));
         return;
     }
 
-    // commit() does not look at the outcome of its own last flush, so flush
-    // first: a text that did not reach the disk completely must not
-    // replace the old file.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        showSaveFailed(tr("Couldn't save file\n") + name);
+    // The old file is replaced only once the new text is completely written,
+    // except where it can only be written in place.
+    const bool inPlace = writableOnlyInPlace(name);
+    QSaveFile file(name);
+    file.setDirectWriteFallback(inPlace);
+    // Unbuffered, so that every write reaches the file and a text that did
+    // not reach it completely never replaces the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        showSaveFailed(name, file.errorString());
         return;
     }
+    const auto failed = [&](const QString &reason) {
+        showSaveFailed(name, inPlace ? reason + QLatin1Char('\n') + tr("The file may be incomplete.")
+                                     : reason);
+    };
+    // A short write (a full disk) tells no reason; writing the rest then
+    // fails with one.
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            // Cancelling replaces the error text.
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            failed(reason);
+            return;
+        }
+        written += count;
+    }
     if (!file.commit())
-        showSaveFailed(tr("Couldn't save file\n") + name);
+        failed(file.errorString());
 }
 
 bool PagoraApp::confirmOverwrite(const QString &name)
 {
-    QMessageBox box(QMessageBox::Information, tr("File exists"),
+    return askYesNo(nullptr, QMessageBox::Information, tr("File exists"),
                     tr(QString(QStringLiteral("File ") + name
                                + QStringLiteral(" exists.\nDo you want to overwrite it?"))
                            .toUtf8().constData()),
-                    QMessageBox::NoButton, nullptr);
-    QPushButton *yes = box.addButton(tr("&Yes"), QMessageBox::YesRole);
-    box.addButton(tr("&No"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.exec();
-    return box.clickedButton() == yes;
+                    tr("&Yes"), tr("&No"));
 }
 
-void PagoraApp::showSaveFailed(const QString &text)
+void PagoraApp::showSaveFailed(const QString &name, const QString &reason)
 {
-    QMessageBox::warning(nullptr, tr("Save failed"), text);
+    QMessageBox::warning(nullptr, tr("Save failed"),
+                         tr("Couldn't save file\n") + name + QStringLiteral("\n\n") + reason);
 }
 
 void PagoraApp::filePreview()
@@ -338,8 +391,10 @@ void PagoraApp::filePreview()
     preview->setText(collectString());
     if (restoreSize)
         preview->resize(previewWidth, previewHeight);
+    // A stored position off the desktop would leave the window out of reach.
     if (restorePos)
-        preview->move(previewX, previewY);
+        preview->move(positionOnDesktop(QPoint(previewX, previewY), preview->size(),
+                                        preview->screen()->availableVirtualGeometry()));
     // Close, Escape and the close box all reject: every preview hands its
     // geometry back, whether or not the restore flags are on.
     if (preview->exec() == QDialog::Rejected) {
@@ -384,22 +439,59 @@ void PagoraApp::slotShowScrhOptions(int pageStyle)
 
 void PagoraApp::headingsOptions()
 {
-    qWarning("PagoraMain::headingsOptions(): Not implemented yet");
+    auto dialog = std::make_unique<HeadingsDialog>();
+    dialog->setTwoside(comboBoxDuplex->currentIndex() != 0);
+    dialog->setOptions(headingOptions);
+    runDialog(std::move(dialog), [this](HeadingsDialog &accepted) {
+        headingOptions = accepted.getOptions();
+    });
 }
 
 void PagoraApp::editCustomMarkup()
 {
-    qWarning("PagoraMain::editCustomMarkup(): Not implemented yet");
+    auto dialog = std::make_unique<MarkupDialog>();
+    dialog->setList(customMarkup);
+    runDialog(std::move(dialog), [this](MarkupDialog &accepted) {
+        customMarkup = accepted.getList();
+    });
 }
 
 void PagoraApp::extendedTitles()
 {
-    qWarning("PagoraMain::extendedTitles(): Not implemented yet");
+    // Each editor of the form with the text it edits, in the order in
+    // which they are filled and read back.
+    const auto texts = [this](TitleDlg &form) {
+        return std::array<std::pair<QTextEdit *, QString *>, 8>{{
+            {form.editTitleHead, &titleHead},
+            {form.editSubject, &subject},
+            {form.editPublisher, &publisher},
+            {form.editThanks, &acknowledgment},
+            {form.editDedication, &dedication},
+            {form.editExtra, &extraTitle},
+            {form.editBsTop, &backsideTop},
+            {form.editBsBottom, &backsideBottom},
+        }};
+    };
+
+    auto form = std::make_unique<TitleDlg>(nullptr, nullptr, false, Qt::WindowFlags());
+    for (const auto &[editor, text] : texts(*form))
+        editor->setPlainText(*text);
+    // A one-sided document has no back of the title page; its texts are
+    // kept all the same.
+    form->tabWidget->setTabEnabled(2, comboBoxDuplex->currentIndex() != 0);
+    runDialog(std::move(form), [&texts](TitleDlg &accepted) {
+        for (const auto &[editor, text] : texts(accepted))
+            *text = editor->toPlainText();
+    });
 }
 
 void PagoraApp::selectBibDb()
 {
-    qWarning("PagoraMain::selectBibDb(): Not implemented yet");
+    const QString file = QFileDialog::getOpenFileName(this, tr("Select a BibTeX database"),
+                                                      workingDir,
+                                                      QStringLiteral("BibTeX (*.bib *.BIB)"));
+    if (!file.isEmpty())
+        lineEditBibDb->setText(file);
 }
 
 // ---------------------------------------------------------------------------
@@ -452,8 +544,8 @@ void PagoraApp::pkgAdd()
 
 void PagoraApp::pkgDel()
 {
-    if (!askYesNo(this, tr("Clear items"), tr("Do you want to clear\nthe selected items?"),
-                  tr("&Yes"), tr("&No")))
+    if (!askYesNo(this, QMessageBox::Information, tr("Clear items"),
+                  tr("Do you want to clear\nthe selected items?"), tr("&Yes"), tr("&No")))
         return;
 
     int current = listBoxPkgAvail->currentRow();
@@ -493,24 +585,4 @@ void PagoraApp::editBibStyles()
         comboBoxBibSty->clear();
         comboBoxBibSty->addItems(rowTexts(accepted.listBox));
     });
-}
-
-// ---------------------------------------------------------------------------
-// Templates
-// ---------------------------------------------------------------------------
-
-void PagoraApp::updateTemplates()
-{
-}
-
-void PagoraApp::saveTemplate()
-{
-}
-
-void PagoraApp::manageTemplates()
-{
-}
-
-void PagoraApp::setTemplate(int)
-{
 }

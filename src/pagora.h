@@ -27,9 +27,9 @@ public:
     // Page selector
     void initListBox();
 
-    // Settings store
+    // Settings store; saveSettings() tells whether the store was written.
     void initSettings();
-    void saveSettings(bool all);
+    bool saveSettings(bool all);
 
     // Templates menu
     void updateTemplates();
@@ -77,7 +77,7 @@ private slots:
     void pkgClear() override;
     void pkgSort() override;
     void preferences() override;
-    void saveAllSettings();
+    bool saveAllSettings();
     void selectBibDb() override;
     void editBibStyles() override;
     void toggleStatusbar(bool on) override;
@@ -93,9 +93,12 @@ private slots:
     void setTemplate(int index);
 
 private:
-    // Saving: the overwrite question (true on Yes) and the failure box.
+    // Saving: the overwrite question (true on Yes) and the failure box,
+    // which names the file and says why.
     bool confirmOverwrite(const QString &name);
-    void showSaveFailed(const QString &text);
+    void showSaveFailed(const QString &name, const QString &reason);
+    // The warning that the settings store could not be written.
+    void showSettingsNotSaved();
 
     // Snapshot of the options, taken by collectString().
     bool useKoma = false;
@@ -111,6 +114,9 @@ private:
     int previewHeight = 300;
     int previewX = 100;
     int previewY = 100;
+    // The main window's stored position was off the desktop: the window is
+    // fitted in again once it is shown and has its final size.
+    bool fitOnShow = false;
 
     QString titleText;
     QString authorText;
@@ -136,6 +142,9 @@ private:
     QStringList templateNames;
     QList<Template> templates;
     QMenu *templatesMenu = nullptr;
+
+    // How a template is taken from the window and applied to it.
+    struct TemplateTable;
 
     // Tests reach the members through an accessor struct of their own.
     friend struct PagoraAppTestAccess;

@@ -4,12 +4,17 @@
 #include "pagora.h"
 
 #include "buttongroup.h"
+#include "filewriting.h"
 #include "listwidgets.h"
 #include "settingskeys.h"
 #include "settingsvalues.h"
+#include "templatenames.h"
+#include "windowplacement.h"
 
 #include <QFont>
+#include <QMessageBox>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
@@ -162,10 +167,16 @@ void PagoraApp::initSettings()
     settings.endGroup();
 
     // A key listed without its entry reads as an empty list; the template
-    // is made all the same.
+    // is made all the same. A key listed more than once (the store keeps
+    // one entry per key) gives one template.
     settings.beginGroup(K::templates);
     templates.clear();
+    QSet<QString> loadedKeys;
     for (const QString &key : std::as_const(templateNames)) {
+        const QString folded = templateKey(key);
+        if (loadedKeys.contains(folded))
+            continue;
+        loadedKeys.insert(folded);
         Template stored{QString()};
         stored.setFromLongStringList(readStringList(settings, key));
         templates.append(stored);
@@ -173,11 +184,20 @@ void PagoraApp::initSettings()
     settings.endGroup();
     settings.endGroup();
 
-    // The layout keeps the window at least at its minimum size.
+    // The layout keeps the window at least at its minimum size. A stored
+    // position off the desktop would leave the window out of reach.
     if (restoreSize)
         resize(QSize(width, height).boundedTo(desktop));
-    if (restorePos)
-        move(xPos, yPos);
+    if (restorePos) {
+        const QPoint stored(xPos, yPos);
+        const QPoint onDesktop = positionOnDesktop(stored, size().expandedTo(minimumSizeHint()),
+                                                   screen ? screen->availableVirtualGeometry()
+                                                          : QRect());
+        move(onDesktop);
+        // Showing widens the window's layout a little; a window brought back
+        // onto the desktop is fitted in again then.
+        fitOnShow = onDesktop != stored;
+    }
 
     // setChecked() emits nothing when the box already has the value, so the
     // dependent widgets are brought in line directly.
@@ -218,7 +238,7 @@ void PagoraApp::initSettings()
     updateTemplates();
 }
 
-void PagoraApp::saveSettings(bool all)
+bool PagoraApp::saveSettings(bool all)
 {
     namespace K = SettingsKeys;
 
@@ -231,6 +251,12 @@ void PagoraApp::saveSettings(bool all)
         keys << QLatin1Char('/') + stored.name;
 
     QSettings settings;
+    // A writable file in a folder without write permission can only be
+    // written in place (neither a new file nor the store's lock can be made
+    // beside it). Everywhere else the old file is replaced only by a
+    // completely written new one: writing in place would empty it when the
+    // disk is full, and the store would not notice.
+    settings.setAtomicSyncRequired(!writableOnlyInPlace(settings.fileName()));
     settings.beginGroup(K::root);
 
     settings.beginGroup(K::geometry);
@@ -294,12 +320,27 @@ void PagoraApp::saveSettings(bool all)
     settings.endGroup();
     settings.endGroup();
 
-    // QSettings writes the file when it goes out of scope; a store that
-    // cannot be written is not reported and does not stop the window from
-    // closing.
+    settings.sync();
+    if (settings.status() == QSettings::FormatError) {
+        // The old file was not one the store could read; that error hides
+        // whether the new one was written. A store read afresh tells.
+        const QSettings again;
+        return again.status() == QSettings::NoError;
+    }
+    return settings.status() == QSettings::NoError;
 }
 
-void PagoraApp::saveAllSettings()
+bool PagoraApp::saveAllSettings()
 {
-    saveSettings(true);
+    const bool saved = saveSettings(true);
+    if (!saved)
+        showSettingsNotSaved();
+    return saved;
+}
+
+void PagoraApp::showSettingsNotSaved()
+{
+    QMessageBox::warning(nullptr, tr("Settings not saved"),
+                         tr("Couldn't write the settings file\n%1\n\nThe settings were not saved.")
+                             .arg(QSettings().fileName()));
 }

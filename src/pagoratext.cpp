@@ -71,9 +71,12 @@ QString PagoraApp::dateByLanguage(const QDate &date) const
     const QString format = LatexTables::tableEntry(LatexTables::dateFormats, language);
     if (format.isEmpty())
         return QString();
-    // Month names as the user's locale spells them; French writes them in
-    // lower case.
-    const QString text = QLocale::system().toString(date, format);
+    // The month names are the document's language's, whatever the user's
+    // own locale is: they go into its text, and into a file whose encoding
+    // may not hold another alphabet. French writes them in lower case.
+    static const QLocale::Language languages[] = {QLocale::English, QLocale::German,
+                                                  QLocale::French};
+    const QString text = QLocale(languages[language]).toString(date, format);
     return language == 2 ? text.toLower() : text;
 }
 

@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 
+#include <utility>
+
 SettingsDialog::SettingsDialog(QWidget *parent, const char *name)
     : SettingsDlg(parent, name, false, Qt::WindowFlags())
 {
@@ -163,10 +165,16 @@ void SettingsDialog::ltdChanged()
     chooseDirectory(lineEditLTexDir);
 }
 
+void SettingsDialog::setSaveAll(std::function<bool()> save)
+{
+    saveAll = std::move(save);
+}
+
 void SettingsDialog::allSaved()
 {
-    // Only the message: the main window's own connection to the same button
-    // does the saving once this box is closed.
+    // The saving comes first, so that the message can tell the truth.
+    if (saveAll && !saveAll())
+        return;
     QMessageBox::information(nullptr, tr("Default settings saved"),
                              tr("Current settings were saved as defaults."));
 }

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+
 // The preferences dialog. The directory fields and the two check boxes are
 // the working copies of the main window's values; the font being edited is
 // kept in editedFont. The main window reads everything back only when the
@@ -27,6 +29,11 @@ public:
     void setLtd(const QString &dir);
     QString getLtd() const;
 
+    // What "&Save" runs before its message: saves the main window's current
+    // settings as defaults and tells whether they were written. It reports
+    // a failure itself; the message is then not shown.
+    void setSaveAll(std::function<bool()> save);
+
 private slots:
     void familyChanged() override;
     void stylesChanged() override;
@@ -43,4 +50,5 @@ private:
     void chooseDirectory(QLineEdit *field);
 
     QFont editedFont;
+    std::function<bool()> saveAll;
 };

@@ -58,6 +58,11 @@ QString firstUnencodableChar(const QString &text, const QByteArray &encodingName
             (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ? 2 : 1;
         const QStringView character = QStringView(text).mid(i, length);
+        // Half of a surrogate pair on its own is no character, and no
+        // encoding holds it; the encoder would keep a high one back,
+        // waiting for its other half, and fail on the next character.
+        if (length == 1 && character.at(0).isSurrogate())
+            return character.toString();
         const QByteArray bytes = encoder.encode(character);
         Q_UNUSED(bytes);
         if (encoder.hasError())

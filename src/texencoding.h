@@ -17,5 +17,6 @@ QString texEncodingDisplayName(int index);
 
 // The first character of text (one code point, so possibly two UTF-16
 // units) that the named encoding cannot represent; empty when it can
-// represent them all. The name must be one that Qt knows.
+// represent them all. A lone half of a surrogate pair is one no encoding
+// represents. The name must be one that Qt knows.
 QString firstUnencodableChar(const QString &text, const QByteArray &encodingName);

@@ -6,20 +6,7 @@
 # from the settings file that the main window took the lists over.
 # Usage: e2e_scandialogs.sh <pagora binary> <folder for the screenshots>
 set -eu
-
-bin=$1
-out=$2
-
-if [ -z "${PAGORA_E2E_INNER:-}" ]; then
-    PAGORA_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export XDG_CONFIG_HOME="$tmp/config"
-export XDG_RUNTIME_DIR="$tmp/run"
-mkdir -p "$XDG_CONFIG_HOME/pagora"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/e2elib.sh"
 
 # The main tree: a few styles, and enough package files that the scan runs
 # for a while. The local tree holds one of each.
@@ -43,22 +30,6 @@ tex_options\\bib_inline=0
 packages\\bib_styles="old1;old2;"
 packages\\pkgs="babel;"
 CONF
-
-fail() {
-    printf 'FAIL: %s\n' "$*" >&2
-    kill "$pid" 2>/dev/null || true
-    exit 1
-}
-
-find_window() {
-    w=""
-    for _ in $(seq 1 100); do
-        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [ -n "$w" ] && break
-        sleep 0.2
-    done
-    echo "$w"
-}
 
 wait_gone() {
     for _ in $(seq 1 300); do
@@ -84,11 +55,8 @@ settle() {
     return 1
 }
 
-"$bin" >"$tmp/stdout" 2>"$tmp/stderr" &
-pid=$!
-
-wid=$(find_window '^Pagora 1\.1\.1$')
-[ -n "$wid" ] || fail "no main window"
+start_pagora
+wid=$(find_window '^Pagora 1\.1\.1$') || fail "no main window"
 xdotool windowfocus --sync "$wid"
 sleep 1
 
@@ -101,8 +69,7 @@ sleep 0.3
 import -window "$wid" "$out/e2e-scan-bibliography-page.png"
 xdotool key space
 
-bib=$(find_window '^Bibliography styles$')
-[ -n "$bib" ] || fail "no bibliography styles dialog"
+bib=$(find_window '^Bibliography styles$') || fail "no bibliography styles dialog"
 sleep 0.5
 import -window "$bib" "$out/e2e-scan-styles-dialog.png"
 
@@ -125,8 +92,7 @@ sleep 0.3
 xdotool key Down
 sleep 0.5
 xdotool key alt+a
-pkg=$(find_window '^Insert package$')
-[ -n "$pkg" ] || fail "no package dialog"
+pkg=$(find_window '^Insert package$') || fail "no package dialog"
 sleep 0.5
 import -window "$pkg" "$out/e2e-scan-package-dialog.png"
 
@@ -153,29 +119,16 @@ wait_gone '^Insert package$' || fail "the package dialog did not close on OK"
 xdotool windowfocus --sync "$wid"
 sleep 3
 import -window "$wid" "$out/e2e-scan-package-page.png"
-xdotool key alt+f
-sleep 0.3
-xdotool key x
-
-rc=""
-for _ in $(seq 1 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid" && rc=0 || rc=$?
-        break
-    fi
-    sleep 0.2
-done
-[ -n "$rc" ] || fail "pagora did not end"
-[ "$rc" -eq 0 ] || fail "pagora ended with exit code $rc"
+exit_through_file_menu "$wid"
 
 conf="$XDG_CONFIG_HOME/pagora/pagora.conf"
 # The store writes the keys of the group as packages\bib_styles and so on.
 grep -qx 'packages.bib_styles="abbrv;alpha;plain;apalike;mystyle;"' "$conf" \
-    || fail "the style box did not take the scan: $(grep bib_styles "$conf")"
+    || fail "the style box did not take the scan: $(grep bib_styles "$conf" | tr '\\' /)"
 pkgs=$(grep '^packages.pkgs=' "$conf" || true)
 case "$pkgs" in
     *'pkgs="pkg01x00001;pkg01x00002;'*'pkg60x04000;mypackage;"') ;;
-    *) fail "the package list did not take the scan: $(printf '%s' "$pkgs" | cut -c1-80)" ;;
+    *) fail "the package list did not take the scan: $(printf '%s' "$pkgs" | tr '\\' / | cut -c1-80)" ;;
 esac
 count=$(printf '%s' "$pkgs" | tr -cd ';' | wc -c)
 [ "$count" -eq 240001 ] || fail "the package list has $count names, not 240001"

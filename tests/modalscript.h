@@ -75,6 +75,22 @@ inline QString describeUnexpected(QWidget *modal)
         .arg(QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle());
 }
 
+// A dialog of the given class: hands it to act. Any other window is logged
+// as the wrong one and closed.
+template <typename Dialog>
+ModalScript::Step onDialog(std::function<void(Dialog *, QStringList &log)> act)
+{
+    return [act](QWidget *modal, QStringList &log) {
+        auto *dialog = qobject_cast<Dialog *>(modal);
+        if (!dialog) {
+            log << describeUnexpected(modal);
+            modal->close();
+            return;
+        }
+        act(dialog, log);
+    };
+}
+
 // The file dialog: logs the folder it opened in, moves to folder when one
 // is given, types name into its file name field and accepts.
 inline ModalScript::Step typeName(const QString &name, const QString &folder = QString())

@@ -108,10 +108,18 @@ struct PagoraAppTestAccess
     static QString version(PagoraApp &app) { return app.version; }
 
     // --- Option dialogs ---
+    static void headingsOptions(PagoraApp &app) { app.headingsOptions(); }
+    static void editCustomMarkup(PagoraApp &app) { app.editCustomMarkup(); }
+    static void extendedTitles(PagoraApp &app) { app.extendedTitles(); }
+    static void selectBibDb(PagoraApp &app) { app.selectBibDb(); }
 
     // --- Package lists and bibliography styles ---
 
     // --- Templates ---
+    static QMenu *templatesMenu(PagoraApp &app) { return app.templatesMenu; }
+    static void saveTemplate(PagoraApp &app) { app.saveTemplate(); }
+    static void setTemplate(PagoraApp &app, int index) { app.setTemplate(index); }
+    static void manageTemplates(PagoraApp &app) { app.manageTemplates(); }
 
     // --- Settings store and saving ---
 };

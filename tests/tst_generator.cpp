@@ -1,9 +1,9 @@
+#include "childprocess.h"
 #include "generatoroptions.h"
 #include "testmain.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QLocale>
 #include <QRegularExpression>
 
 using Generator = QString (PagoraApp::*)();
@@ -11,20 +11,15 @@ using Generator = QString (PagoraApp::*)();
 namespace {
 
 // The date the date field holds in every case; a one-digit day shows that
-// the day has no leading zero.
+// the day has no leading zero. The month names are the document's
+// language's, whatever the system locale is.
 const QDate fieldDate(2024, 3, 5);
-
-QString localDate(const QDate &date, const char *format)
-{
-    return QLocale::system().toString(date, QString::fromLatin1(format));
-}
-
-QString englishDate(const QDate &date = fieldDate) { return localDate(date, "MMMM d, yyyy"); }
-QString germanDate(const QDate &date = fieldDate) { return localDate(date, "d. MMMM yyyy"); }
-QString frenchDate(const QDate &date = fieldDate)
-{
-    return localDate(date, "d MMMM yyyy").toLower();
-}
+const QString englishDate = QStringLiteral("March 5, 2024");
+const QString germanDate = QStringLiteral("5. März 2024");
+const QString frenchDate = QStringLiteral("5 mars 2024");
+const QDate christmas(2023, 12, 25);
+const QString englishChristmas = QStringLiteral("December 25, 2023");
+const QString frenchChristmas = QStringLiteral("25 décembre 2023");
 
 QString withDate(QString text, const QString &date)
 {
@@ -52,6 +47,8 @@ class TestGenerator : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+
     void commentHeader_data();
     void commentHeader() { runCase(&PagoraApp::commentHeader); }
     void documentClass_data();
@@ -81,9 +78,17 @@ private slots:
     void snapshotMembers();
     void sectionHeadingsHaveFullWidth();
 
+    void systemLocale_data();
+    void systemLocale();
+
 private:
     void runCase(Generator generator);
 };
+
+void TestGenerator::initTestCase()
+{
+    childprocess::verifyLocale();
+}
 
 // Every case table has the columns "options" and "expected".
 static void addColumns()
@@ -115,39 +120,39 @@ void TestGenerator::commentHeader_data()
 
     QTest::addRow("empty title and author keep their blanks")
             << Options{}
-            << header + QStringLiteral("% Title:  \n% Author: \n% Date:   ") + englishDate() + tail;
+            << header + QStringLiteral("% Title:  \n% Author: \n% Date:   ") + englishDate + tail;
     QTest::addRow("English date")
             << Options{{"titleText", "A Report"}, {"authorText", "Ann Smith"}}
             << header + QStringLiteral("% Title:  A Report\n% Author: Ann Smith\n% Date:   ")
-                    + englishDate() + tail;
+                    + englishDate + tail;
     QTest::addRow("German date")
             << Options{{"comboBoxLang", 1}}
-            << header + QStringLiteral("% Title:  \n% Author: \n% Date:   ") + germanDate() + tail;
+            << header + QStringLiteral("% Title:  \n% Author: \n% Date:   ") + germanDate + tail;
     QTest::addRow("French date in lower case")
             << Options{{"comboBoxLang", 2}}
-            << header + QStringLiteral("% Title:  \n% Author: \n% Date:   ") + frenchDate() + tail;
+            << header + QStringLiteral("% Title:  \n% Author: \n% Date:   ") + frenchDate + tail;
     QTest::addRow("date field used without static date")
-            << Options{{"checkBoxStaticDate", false}, {"dateEdit", QDate(2023, 12, 25)}}
+            << Options{{"checkBoxStaticDate", false}, {"dateEdit", christmas}}
             << header + QStringLiteral("% Title:  \n% Author: \n% Date:   ")
-                    + englishDate(QDate(2023, 12, 25)) + tail;
+                    + englishChristmas + tail;
     QTest::addRow("date field used with static date")
-            << Options{{"checkBoxStaticDate", true}, {"dateEdit", QDate(2023, 12, 25)}}
+            << Options{{"checkBoxStaticDate", true}, {"dateEdit", christmas}}
             << header + QStringLiteral("% Title:  \n% Author: \n% Date:   ")
-                    + englishDate(QDate(2023, 12, 25)) + tail;
+                    + englishChristmas + tail;
     QTest::addRow("every further title line stays a comment")
             << Options{{"titleText", "Line one\nLine two"}}
             << header + QStringLiteral("% Title:  Line one\n%         Line two\n% Author: \n% Date:   ")
-                    + englishDate() + tail;
+                    + englishDate + tail;
     QTest::addRow("empty title lines and a final line break stay comments")
             << Options{{"titleText", "One\n\nThree\n"}}
             << header
                     + QStringLiteral("% Title:  One\n%         \n%         Three\n%         \n"
                                      "% Author: \n% Date:   ")
-                    + englishDate() + tail;
+                    + englishDate + tail;
     QTest::addRow("title and author unescaped")
             << Options{{"titleText", "50% of {x} & \\y"}, {"authorText", "M\u00fcller & Co."}}
             << header + QStringLiteral("% Title:  50% of {x} & \\y\n% Author: M\u00fcller & Co.\n% Date:   ")
-                    + englishDate() + tail;
+                    + englishDate + tail;
 }
 
 void TestGenerator::documentClass_data()
@@ -614,14 +619,14 @@ void TestGenerator::collectTitle_data()
             << QStringLiteral("\\date{\\today}\n") << today;
     QTest::addRow("static date, English")
             << Options{{"checkBoxStaticDate", true}, {"comboBoxLang", 0}}
-            << QStringLiteral("\\date{") + englishDate() + QStringLiteral("}\n") << englishDate();
+            << QStringLiteral("\\date{") + englishDate + QStringLiteral("}\n") << englishDate;
     QTest::addRow("static date, German")
             << Options{{"checkBoxStaticDate", true}, {"comboBoxLang", 1}}
-            << QStringLiteral("\\date{") + germanDate() + QStringLiteral("}\n") << germanDate();
+            << QStringLiteral("\\date{") + germanDate + QStringLiteral("}\n") << germanDate;
     QTest::addRow("static date, French in lower case")
-            << Options{{"checkBoxStaticDate", true}, {"comboBoxLang", 2}, {"dateEdit", QDate(2023, 12, 25)}}
-            << QStringLiteral("\\date{") + frenchDate(QDate(2023, 12, 25)) + QStringLiteral("}\n")
-            << frenchDate(QDate(2023, 12, 25));
+            << Options{{"checkBoxStaticDate", true}, {"comboBoxLang", 2}, {"dateEdit", christmas}}
+            << QStringLiteral("\\date{") + frenchChristmas + QStringLiteral("}\n")
+            << frenchChristmas;
 
     QTest::addRow("extended titles, all empty: only the blank line")
             << Options{{"useKoma", true}, {"radioButtonETitle", true}, {"comboBoxDuplex", 1}}
@@ -811,7 +816,7 @@ void TestGenerator::documents_data()
     QTest::addColumn<Options>("options");
     QTest::addColumn<QString>("date");
 
-    QTest::addRow("default options") << QStringLiteral("default.tex") << Options{} << englishDate();
+    QTest::addRow("default options") << QStringLiteral("default.tex") << Options{} << englishDate;
 
     QStringList headings{"1", "1", "1", "2", "3", "0", "3", "2", "1", "0", "2", "7", "3", "1"};
     headings += QStringList{"2", "3", "1", "2", "3", "1"};
@@ -830,7 +835,7 @@ void TestGenerator::documents_data()
                        {"spinBoxFpf", 7}, {"checkBoxSloppy", true}, {"spinBoxTocDepth", 2},
                        {"checkBoxToc", true}, {"checkBoxLof", true},
                        {"listBoxPkgLoad", QStringList{"amsmath", "calc"}}}
-            << germanDate();
+            << germanDate;
     QTest::addRow("PDF with all lists, index and inline bibliography")
             << QStringLiteral("pdf-lists.tex")
             << Options{{"checkBoxKoma", true}, {"comboBoxClass", 1}, {"comboBoxPaper", 1},
@@ -846,7 +851,7 @@ void TestGenerator::documents_data()
                        {"checkBoxIndex", true}, {"checkBoxBiblio", true}, {"radioButtonThebib", true},
                        {"checkBoxListsToc", true}, {"checkBoxIdxToc", true}, {"checkBoxBibToc", true},
                        {"spinBoxTocDepth", 3}, {"listBoxPkgLoad", QStringList{"setspace", "graphicx"}}}
-            << frenchDate();
+            << frenchDate;
 }
 
 void TestGenerator::documents()
@@ -1006,6 +1011,29 @@ void TestGenerator::sectionHeadingsHaveFullWidth()
     }
     // Header (3), page style, custom markup, PDF (2), custom title page, body (2).
     QCOMPARE(headings, 10);
+}
+
+void TestGenerator::systemLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+
+    QTest::addRow("Russian") << "ru_RU";
+    QTest::addRow("Greek") << "el_GR";
+    QTest::addRow("German") << "de_DE";
+    QTest::addRow("US English") << "en_US";
+    QTest::addRow("French") << "fr_FR";
+}
+
+void TestGenerator::systemLocale()
+{
+    QFETCH(QString, locale);
+
+    // The comment header and the static date, in each document language,
+    // and whole documents, with the user's own locale set to another one.
+    const childprocess::Outcome outcome = childprocess::runInLocale(
+        locale, {QStringLiteral("commentHeader"), QStringLiteral("collectTitle"),
+                 QStringLiteral("documents")});
+    PAGORA_VERIFY_CHILD(outcome);
 }
 
 PAGORA_TEST_MAIN(TestGenerator)

@@ -1,5 +1,11 @@
 #include "generatoroptions.h"
+#include "headingsdialog.h"
+#include "markupdialog.h"
 #include "testmain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 
 #include <QFile>
 #include <QProcess>
@@ -37,6 +43,29 @@ const char bibDatabase[] = R"(@book{knuth84,
   year = {1984}
 }
 )";
+
+// The heading options as the header and footer dialog returns them: every
+// place gets one of the codes empty, page number and running head, shifted
+// by rotation, so that three rotations put every code into every place.
+QStringList dialogHeadings(bool twoside, int rotation, bool headLine, bool footLine)
+{
+    HeadingsDialog dialog;
+    dialog.setTwoside(twoside);
+    const auto boxes = dialog.placeBoxes();
+    for (int place = 0; place < int(boxes.size()); ++place)
+        boxes[place]->setCurrentIndex(1 + (place + rotation) % 3);
+    (twoside ? dialog.checkBoxHslD : dialog.checkBoxHsl)->setChecked(headLine);
+    (twoside ? dialog.checkBoxFslD : dialog.checkBoxFsl)->setChecked(footLine);
+    return dialog.getOptions();
+}
+
+// The custom markup dialog's default set of macros.
+QStringList dialogDefaultMacros()
+{
+    MarkupDialog dialog;
+    dialog.buttonStd->click();
+    return dialog.getList();
+}
 
 bool writeFile(const QString &path, const QByteArray &data)
 {
@@ -216,6 +245,49 @@ void TestLatex::compile_data()
                        {"comboBoxOrient", 1}, {"headingOptions", headings}, {"radioButtonTitle", true},
                        {"comboBoxKCaptions", 3}, {"checkBoxToc", true}}
             << false;
+    // The header and footer dialog's results, each document with latex
+    // and pdflatex.
+    for (const bool twoside : {false, true}) {
+        for (int rotation = 0; rotation < 3; ++rotation) {
+            // Both lines, none and one of them, on either side.
+            const bool headLine = twoside ? rotation != 1 : rotation == 1;
+            const bool footLine = twoside ? rotation == 0 : rotation != 0;
+            for (const int format : {0, 1}) {
+                QTest::addRow("scrheadings from the dialog, %s, codes shifted by %d, lines %s/%s, %s",
+                              twoside ? "two-sided" : "one-sided", rotation,
+                              headLine ? "head" : "-", footLine ? "foot" : "-",
+                              format ? "PDF" : "DVI")
+                    << Options{{"checkBoxKoma", true}, {"comboBoxClass", rotation},
+                               {"comboBoxOutputFormat", format}, {"comboBoxEncoding", 6},
+                               {"comboBoxPageStyle", 4}, {"comboBoxDuplex", twoside ? 1 : 0},
+                               {"headingOptions", dialogHeadings(twoside, rotation, headLine, footLine)},
+                               {"radioButtonPTitle", true}, {"checkBoxToc", true}}
+                    << false;
+            }
+        }
+    }
+    // The custom markup dialog's default macros, used in the body.
+    const QString macroUse = QStringLiteral(
+        "In \\FigT\\ and \\FigsT\\ (\\FigB\\ 1), \\TabT\\ and \\TabsT\\ (\\TabB\\ 2).\n");
+    for (const int format : {0, 1})
+        QTest::addRow("default custom macros, %s", format ? "PDF" : "DVI")
+            << Options{{"checkBoxKoma", true}, {"comboBoxClass", 0}, {"comboBoxOutputFormat", format},
+                       {"comboBoxEncoding", 0}, {"radioButtonTitle", true}, {"checkBoxMarkups", true},
+                       {"customMarkup", dialogDefaultMacros()}, {"body", macroUse}}
+            << false;
+    // All eight extended title texts, of several lines, on a two-sided
+    // title page that has a back.
+    const Options extendedLines{
+        {"extraTitle", "Extra title\nsecond line"}, {"titleHead", "Institute of Examples\nDepartment"},
+        {"subject", "Subject\nof the work"}, {"publisher", "Publisher\nCity"},
+        {"acknowledgment", "With thanks\nto all"}, {"dedication", "For Ann\nand Bob"},
+        {"backsideTop", "Back top\nsecond line"}, {"backsideBottom", "Back bottom\nsecond line"}};
+    for (const int format : {0, 1})
+        QTest::addRow("all eight extended titles, two-sided, %s", format ? "PDF" : "DVI")
+            << with(extendedLines,
+                    {{"checkBoxKoma", true}, {"comboBoxClass", 1}, {"comboBoxOutputFormat", format},
+                     {"comboBoxEncoding", 6}, {"comboBoxDuplex", 1}, {"radioButtonETitle", true}})
+            << false;
     QTest::addRow("scrartcl, A5, 12pt, DVI, fancy, two-sided, no title")
             << Options{{"checkBoxKoma", true}, {"comboBoxClass", 0}, {"comboBoxOutputFormat", 0},
                        {"comboBoxPaper", 1}, {"comboBoxFontSize", 2}, {"comboBoxEncoding", 0},
@@ -227,6 +299,8 @@ void TestLatex::compile()
 {
     QFETCH(Options, options);
     QFETCH(bool, runBibtex);
+    // Text for the body, which the program leaves empty.
+    const QString body = options.take(QStringLiteral("body")).toString();
 
     const bool pdf = options.value(QStringLiteral("comboBoxOutputFormat")).toInt() == 1;
     const QString engine = QStandardPaths::findExecutable(pdf ? QStringLiteral("pdflatex")
@@ -254,7 +328,11 @@ void TestLatex::compile()
     }
     if (QTest::currentTestFailed())
         return;
-    const QString text = app.collectString();
+    QString text = app.collectString();
+    if (!body.isEmpty()) {
+        QVERIFY(text.contains(QLatin1String("\\end{document}")));
+        text.replace(QLatin1String("\\end{document}"), body + QLatin1String("\\end{document}"));
+    }
 
     // Saved in the character set that the document declares.
     QStringEncoder encoder(charsets[encoding]);

@@ -5,6 +5,7 @@
 #include "testmain.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -263,7 +264,7 @@ void TestPreferences::saveWhileOpen()
     setPreferences(app, oldPreferences);
     app.comboBoxPaper->setCurrentIndex(3);
 
-    bool savedBeforeAnswer = true;
+    bool savedBeforeMessage = false;
     ModalScript script({
         [&](QWidget *modal, QStringList &log) {
             SettingsDialog *dialog = settingsDialog(modal, log);
@@ -283,8 +284,10 @@ void TestPreferences::saveWhileOpen()
             }
             log << box->windowTitle() + ": " + box->text();
             log << QString::number(box->buttons().size());
-            // The main window saves only when the message is closed.
-            savedBeforeAnswer = QSettings().contains("pagora/tex_options/paper");
+            // The settings are saved first, so that the message tells the truth.
+            QFile store(QSettings().fileName());
+            savedBeforeMessage = store.open(QIODevice::ReadOnly)
+                && store.readAll().contains("tex_options\\paper=3");
             box->button(QMessageBox::Ok)->click();
         },
         [&](QWidget *modal, QStringList &log) {
@@ -299,7 +302,7 @@ void TestPreferences::saveWhileOpen()
 
     QCOMPARE(script.log, QStringList({"Default settings saved: Current settings were saved as defaults.",
                                       "1", "still open"}));
-    QVERIFY(!savedBeforeAnswer);
+    QVERIFY(savedBeforeMessage);
 
     // The store holds the window's values from before the dialog.
     QSettings settings;

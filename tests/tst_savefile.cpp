@@ -1,3 +1,5 @@
+#include "childprocess.h"
+#include "filesizelimit.h"
 #include "modalscript.h"
 #include "pagoraappaccess.h"
 #include "pagora.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -17,8 +20,8 @@
 
 #include <memory>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -45,39 +48,29 @@ QStringList folderEntries(const QString &path)
                                 QDir::Name);
 }
 
-// Makes writing past the first few bytes of any file fail, as a full disk
-// would, also for root. It holds for the whole process, the test's own
-// output to a file included, so it is lifted as soon as the call is over.
-class FileSizeLimit
+// What stands at path, without following a symbolic link: "pipe",
+// "character device", "folder", "regular file", "link to <target>" or
+// "nothing".
+QString entryKind(const QString &path)
 {
-public:
-    void set(rlim_t bytes)
-    {
-        if (active)
-            return;
-        getrlimit(RLIMIT_FSIZE, &saved);
-        // Going over the limit would otherwise kill the test.
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("nothing");
+    switch (status.st_mode & S_IFMT) {
+    case S_IFIFO:
+        return QStringLiteral("pipe");
+    case S_IFCHR:
+        return QStringLiteral("character device");
+    case S_IFDIR:
+        return QStringLiteral("folder");
+    case S_IFREG:
+        return QStringLiteral("regular file");
+    case S_IFLNK:
+        return QStringLiteral("link to ") + QFile::symLinkTarget(path);
+    default:
+        return QStringLiteral("other");
     }
-    void lift()
-    {
-        if (active)
-            setrlimit(RLIMIT_FSIZE, &saved);
-        active = false;
-        if (oldHandler != SIG_ERR)
-            std::signal(SIGXFSZ, oldHandler);
-        oldHandler = SIG_ERR;
-    }
-    ~FileSizeLimit() { lift(); }
-
-private:
-    rlimit saved {};
-    bool active = false;
-    void (*oldHandler)(int) = SIG_ERR;
-};
+}
 
 } // namespace
 
@@ -88,6 +81,7 @@ class SaveFileTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -98,6 +92,13 @@ private slots:
     void overwriteQuestion();
     void saveFailure_data();
     void saveFailure();
+    void notRegularFile_data();
+    void notRegularFile();
+    void linkToRegularFile();
+    void readOnlyFolder_data();
+    void readOnlyFolder();
+    void systemLocale_data();
+    void systemLocale();
     void encodings_data();
     void encodings();
     void unencodableCharacter_data();
@@ -119,6 +120,11 @@ private:
     std::unique_ptr<PagoraApp> app;
     QString workDir;
 };
+
+void SaveFileTest::initTestCase()
+{
+    childprocess::verifyLocale();
+}
 
 void SaveFileTest::init()
 {
@@ -273,13 +279,19 @@ void SaveFileTest::saveFailure_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("setup");
     QTest::addColumn<bool>("oldFile");
+    QTest::addColumn<QString>("reason"); // "%1" stands for the file name
 
-    QTest::addRow("missing folder") << "missing/report" << "" << false;
-    QTest::addRow("under a regular file") << "plain.txt/report" << "regular file" << false;
-    QTest::addRow("folder without write permission") << "locked/report" << "read-only" << false;
-    QTest::addRow("old file in a folder without write permission")
-        << "locked/report" << "read-only" << true;
-    QTest::addRow("writing fails") << "report" << "size limit" << true;
+    QTest::addRow("missing folder") << "missing/report" << "" << false
+                                    << "No such file or directory";
+    QTest::addRow("under a regular file") << "plain.txt/report" << "regular file" << false
+                                          << "Not a directory";
+    QTest::addRow("folder without write permission")
+        << "locked/report" << "read-only folder" << false << "Permission denied";
+    // A file the user protected is not replaced, although its folder
+    // would allow it.
+    QTest::addRow("read-only file") << "report" << "read-only file" << true
+                                    << "Existing file %1 is not writable";
+    QTest::addRow("writing fails") << "report" << "size limit" << true << "File too large";
 }
 
 void SaveFileTest::saveFailure()
@@ -287,6 +299,10 @@ void SaveFileTest::saveFailure()
     QFETCH(QString, typed);
     QFETCH(QString, setup);
     QFETCH(bool, oldFile);
+    QFETCH(QString, reason);
+
+    if (setup.startsWith(QLatin1String("read-only")))
+        PAGORA_RUN_WHERE_PERMISSIONS_BIND();
 
     const QString target = path(typed + QStringLiteral(".tex"));
     const QString targetFolder = QFileInfo(target).absolutePath();
@@ -295,24 +311,16 @@ void SaveFileTest::saveFailure()
 
     if (setup == QLatin1String("regular file"))
         QVERIFY(writeFile(path(QStringLiteral("plain.txt")), "plain\n"));
-    if (setup == QLatin1String("read-only")) {
+    if (setup == QLatin1String("read-only folder")) {
         QVERIFY(QDir(workDir).mkdir(QStringLiteral("locked")));
-        if (oldFile)
-            QVERIFY(writeFile(target, oldContent));
         QVERIFY(QFile::setPermissions(targetFolder, QFile::ReadOwner | QFile::ExeOwner));
-        // Root writes into such a folder anyway; the other rows cover
-        // failures that hold for root too.
-        QFile probe(targetFolder + QStringLiteral("/probe"));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.close();
-            probe.remove();
-            QSKIP("folder permissions do not stop this user from writing");
-        }
     }
-    if (setup == QLatin1String("size limit")) {
+    if (oldFile)
         QVERIFY(writeFile(target, oldContent));
+    if (setup == QLatin1String("read-only file"))
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner));
+    if (setup == QLatin1String("size limit"))
         QVERIFY(expectedBytes(0).size() > 64);
-    }
 
     FileSizeLimit sizeLimit;
     QList<ModalScript::Step> steps{typeName(typed)};
@@ -326,7 +334,8 @@ void SaveFileTest::saveFailure()
                 + QStringLiteral(" exists.\nDo you want to overwrite it?");
     }
     steps << answer(QStringLiteral("OK"));
-    expectedLog << QStringLiteral("Save failed: Couldn't save file\n") + target;
+    expectedLog << QStringLiteral("Save failed: Couldn't save file\n") + target
+            + QStringLiteral("\n\n") + QString(reason).replace(QLatin1String("%1"), target);
 
     const QStringList log = saveAs(steps);
     sizeLimit.lift();
@@ -338,6 +347,153 @@ void SaveFileTest::saveFailure()
     } else {
         QVERIFY(!QFileInfo::exists(target));
     }
+}
+
+void SaveFileTest::notRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::addRow("named pipe") << "pipe";
+    QTest::addRow("link to a character device") << "link to a device";
+    QTest::addRow("folder") << "folder";
+    QTest::addRow("link to nothing") << "link to nothing";
+}
+
+void SaveFileTest::notRegularFile()
+{
+    QFETCH(QString, kind);
+
+    // The chosen name; a link points into a folder of its own.
+    const QString name = path(QStringLiteral("report.tex"));
+    const QString pointedTo = path(QStringLiteral("elsewhere/target"));
+    QVERIFY(QDir(workDir).mkdir(QStringLiteral("elsewhere")));
+    const QByteArray nameBytes = QFile::encodeName(name);
+    if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(nameBytes.constData(), 0600), 0);
+    } else if (kind == QLatin1String("link to a device")) {
+        // A device of its own in the temporary folder (null's numbers), never
+        // a link to a real one, which a fault here would replace.
+        if (::mknod(QFile::encodeName(pointedTo).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("this user may not make device files (mknod is refused)");
+        QVERIFY(QFile::link(pointedTo, name));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(workDir).mkdir(QStringLiteral("report.tex")));
+    } else {
+        QVERIFY(QFile::link(pointedTo, name));
+    }
+    const QString kindBefore = entryKind(name);
+    const QString pointedToBefore = entryKind(pointedTo);
+    const QStringList entriesBefore = folderEntries(workDir);
+    setTitle(QStringLiteral("Report"));
+
+    // No overwrite question: nothing is to be replaced.
+    QCOMPARE(saveAs({typeName(QStringLiteral("report")), answer(QStringLiteral("OK"))}),
+             QStringList({QStringLiteral("file dialog in ") + workDir,
+                          QStringLiteral("Save failed: Couldn't save file\n") + name
+                              + QStringLiteral("\n\nIt is not a regular file.")}));
+
+    QCOMPARE(entryKind(name), kindBefore);
+    QCOMPARE(entryKind(pointedTo), pointedToBefore);
+    QCOMPARE(folderEntries(workDir), entriesBefore);
+}
+
+void SaveFileTest::linkToRegularFile()
+{
+    const QString name = path(QStringLiteral("report.tex"));
+    QVERIFY(QDir(workDir).mkdir(QStringLiteral("elsewhere")));
+    const QString pointedTo = path(QStringLiteral("elsewhere/target.tex"));
+    QVERIFY(writeFile(pointedTo, "old content\n"));
+    QVERIFY(QFile::link(pointedTo, name));
+    setTitle(QStringLiteral("Report"));
+
+    QCOMPARE(saveAs({typeName(QStringLiteral("report")), answer(QStringLiteral("&Yes"))}),
+             QStringList({QStringLiteral("file dialog in ") + workDir,
+                          QStringLiteral("File exists: File ") + name
+                              + QStringLiteral(" exists.\nDo you want to overwrite it?")}));
+
+    // The file the link points to gets the text; the link stays.
+    QCOMPARE(entryKind(name), QStringLiteral("link to ") + pointedTo);
+    QCOMPARE(readFile(pointedTo), expectedBytes(0));
+    QCOMPARE(folderEntries(path(QStringLiteral("elsewhere"))), QStringList{"target.tex"});
+}
+
+void SaveFileTest::readOnlyFolder_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("sizeLimit");
+    QTest::addColumn<QString>("failure"); // empty: saved
+
+    QTest::addRow("writable file is written in place") << QStringLiteral("Report") << false
+                                                       << QString();
+    // Writing in place empties the file as it opens it: the text is
+    // encoded before.
+    QTest::addRow("unencodable character keeps the old bytes")
+        << QStringLiteral("5 €") << false
+        << QStringLiteral("The encoding Latin1 (ISO-8859-1) cannot represent the character "
+                          "\"€\" (U+20AC).\nChoose the encoding UTF8 to save this document.");
+    QTest::addRow("writing fails: the file may be incomplete")
+        << QStringLiteral("A title long enough to go over the file size limit") << true
+        << QStringLiteral("File too large\nThe file may be incomplete.");
+}
+
+void SaveFileTest::readOnlyFolder()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, sizeLimit);
+    QFETCH(QString, failure);
+
+    PAGORA_RUN_WHERE_PERMISSIONS_BIND();
+
+    const QString folder = path(QStringLiteral("locked"));
+    const QString target = folder + QStringLiteral("/report.tex");
+    const QByteArray oldContent = QByteArray(5000, 'x') + "\nold content\n";
+    QVERIFY(QDir(workDir).mkdir(QStringLiteral("locked")));
+    QVERIFY(writeFile(target, oldContent));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    setTitle(title);
+
+    FileSizeLimit limit;
+    QList<ModalScript::Step> steps{typeName(QStringLiteral("locked/report")),
+                                   answer(QStringLiteral("&Yes"), [&] {
+                                       if (sizeLimit)
+                                           limit.set(16);
+                                   })};
+    QStringList expectedLog{QStringLiteral("file dialog in ") + workDir,
+                            QStringLiteral("File exists: File ") + target
+                                + QStringLiteral(" exists.\nDo you want to overwrite it?")};
+    if (!failure.isEmpty()) {
+        steps << answer(QStringLiteral("OK"));
+        expectedLog << QStringLiteral("Save failed: Couldn't save file\n") + target
+                + QStringLiteral("\n\n") + failure;
+    }
+    const QStringList log = saveAs(steps);
+    limit.lift();
+    QCOMPARE(log, expectedLog);
+
+    if (failure.isEmpty())
+        QCOMPARE(readFile(target), expectedBytes(0));
+    else if (!sizeLimit)
+        QCOMPARE(readFile(target), oldContent);
+    QCOMPARE(folderEntries(folder), QStringList{QStringLiteral("report.tex")});
+}
+
+void SaveFileTest::systemLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+
+    QTest::addRow("Russian") << "ru_RU";
+    QTest::addRow("Greek") << "el_GR";
+}
+
+void SaveFileTest::systemLocale()
+{
+    QFETCH(QString, locale);
+
+    // A fresh document is saved in Latin1, whatever alphabet the user's
+    // own locale writes its month names in.
+    const childprocess::Outcome outcome = childprocess::runInLocale(
+        locale, {QStringLiteral("nameRules:no suffix"), QStringLiteral("encodings:Latin1")});
+    PAGORA_VERIFY_CHILD(outcome);
 }
 
 void SaveFileTest::encodings_data()
@@ -393,28 +549,48 @@ void SaveFileTest::unencodableCharacter_data()
     QTest::addColumn<int>("encodingIndex");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("oldFile");
-    QTest::addColumn<QString>("encoding");
-    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("reason");
 
+    const QString useUtf8 = QStringLiteral("\nChoose the encoding UTF8 to save this document.");
     QTest::addRow("Latin1, the first of two")
         << 0 << QStringLiteral("Price: 5 € or 4 £ or 3 Ł") << true
-        << "Latin1 (ISO-8859-1)" << QStringLiteral("\"€\" (U+20AC)");
+        << "The encoding Latin1 (ISO-8859-1) cannot represent the character \"€\" (U+20AC)."
+               + useUtf8;
     QTest::addRow("Latin1, no old file")
-        << 0 << QStringLiteral("5 €") << false << "Latin1 (ISO-8859-1)"
-        << QStringLiteral("\"€\" (U+20AC)");
+        << 0 << QStringLiteral("5 €") << false
+        << "The encoding Latin1 (ISO-8859-1) cannot represent the character \"€\" (U+20AC)."
+               + useUtf8;
     // ISO-8859-5 would hold Cyrillic; the Turkish latin5 does not.
     QTest::addRow("Latin5 is not Cyrillic")
-        << 4 << QStringLiteral("Ağrı жизнь") << true << "Latin5 (ISO-8859-9)"
-        << QStringLiteral("\"ж\" (U+0436)");
+        << 4 << QStringLiteral("Ağrı жизнь") << true
+        << "The encoding Latin5 (ISO-8859-9) cannot represent the character \"ж\" (U+0436)."
+               + useUtf8;
     QTest::addRow("Latin9 has no currency sign")
-        << 5 << QStringLiteral("¤") << true << "Latin9 (ISO-8859-15)"
-        << QStringLiteral("\"¤\" (U+00A4)");
+        << 5 << QStringLiteral("¤") << true
+        << "The encoding Latin9 (ISO-8859-15) cannot represent the character \"¤\" (U+00A4)."
+               + useUtf8;
     QTest::addRow("ansinew")
-        << 7 << QStringLiteral("Łódź") << true << "ansinew (windows-1252)"
-        << QStringLiteral("\"Ł\" (U+0141)");
+        << 7 << QStringLiteral("Łódź") << true
+        << "The encoding ansinew (windows-1252) cannot represent the character \"Ł\" (U+0141)."
+               + useUtf8;
     QTest::addRow("applemac, outside the basic plane")
-        << 8 << QStringLiteral("é 😀") << true << "applemac (macintosh)"
-        << QStringLiteral("\"😀\" (U+1F600)");
+        << 8 << QStringLiteral("é 😀") << true
+        << "The encoding applemac (macintosh) cannot represent the character \"😀\" (U+1F600)."
+               + useUtf8;
+
+    // Half a surrogate pair, as a hand-edited file can hold: no encoding
+    // holds it, UTF8 included.
+    const QString removeIt = QStringLiteral(
+        "The text holds the character U+D800, which no encoding can represent.\n"
+        "Remove it to save this document.");
+    QTest::addRow("lone surrogate, UTF8")
+        << 6 << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") << true << removeIt;
+    QTest::addRow("lone surrogate, Latin1")
+        << 0 << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") << true << removeIt;
+    QTest::addRow("lone low surrogate after a pair, UTF8")
+        << 6 << QStringLiteral("😀") + QChar(0xDC00) << true
+        << QStringLiteral("The text holds the character U+DC00, which no encoding can "
+                          "represent.\nRemove it to save this document.");
 }
 
 void SaveFileTest::unencodableCharacter()
@@ -422,8 +598,7 @@ void SaveFileTest::unencodableCharacter()
     QFETCH(int, encodingIndex);
     QFETCH(QString, title);
     QFETCH(bool, oldFile);
-    QFETCH(QString, encoding);
-    QFETCH(QString, character);
+    QFETCH(QString, reason);
 
     const QString target = path(QStringLiteral("report.tex"));
     const QByteArray oldContent = "old content\n";
@@ -431,6 +606,7 @@ void SaveFileTest::unencodableCharacter()
         QVERIFY(writeFile(target, oldContent));
     setEncoding(encodingIndex);
     setTitle(title);
+    QVERIFY(PagoraAppTestAccess::collectString(*app).contains(title));
 
     QList<ModalScript::Step> steps{typeName(QStringLiteral("report"))};
     if (oldFile)
@@ -439,12 +615,8 @@ void SaveFileTest::unencodableCharacter()
     const QStringList log = saveAs(steps);
 
     QCOMPARE(log.size(), oldFile ? 3 : 2);
-    const QString failure = log.last();
-    QVERIFY2(failure.startsWith(QStringLiteral("Save failed: Couldn't save file\n") + target + '\n'),
-             qPrintable(failure));
-    QVERIFY2(failure.contains(encoding), qPrintable(failure));
-    QVERIFY2(failure.contains(character), qPrintable(failure));
-    QVERIFY2(failure.contains(QLatin1String("UTF8")), qPrintable(failure));
+    QCOMPARE(log.last(), QStringLiteral("Save failed: Couldn't save file\n") + target
+                 + QStringLiteral("\n\n") + reason);
 
     if (oldFile) {
         QCOMPARE(readFile(target), oldContent);
@@ -460,11 +632,19 @@ void SaveFileTest::firstUnencodableChar_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("first");
 
+    const QString high(QChar(0xD800));
+    const QString low(QChar(0xDC00));
     QTest::addRow("all representable") << 0 << QStringLiteral("Grüße ?") << QString();
     QTest::addRow("first of several") << 0 << QStringLiteral("a?b€cŁ") << QStringLiteral("€");
     QTest::addRow("surrogate pair whole") << 0 << QStringLiteral("x😀€") << QStringLiteral("😀");
     QTest::addRow("UTF8 takes everything") << 6 << QStringLiteral("€😀ж") << QString();
     QTest::addRow("empty text") << 1 << QString() << QString();
+    // The encoder keeps a high surrogate back and fails on what follows.
+    QTest::addRow("lone high surrogate, UTF8") << 6 << "a" + high + "b" << high;
+    QTest::addRow("lone high surrogate, Latin1") << 0 << "a" + high + "€" << high;
+    QTest::addRow("lone high surrogate at the end") << 6 << "ab" + high << high;
+    QTest::addRow("lone low surrogate") << 7 << "a" + low + "b" << low;
+    QTest::addRow("two high surrogates") << 6 << "a" + high + high + low << high;
 }
 
 void SaveFileTest::firstUnencodableChar()
@@ -512,9 +692,15 @@ void SaveFileTest::previewAndSavedFileAgree()
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString saved = decoder.decode(readFile(path(QStringLiteral("report.tex"))));
 
+    // The PDF information carries the time of each run to the second.
+    const auto sameRun = [](QString text) {
+        return text.replace(QRegularExpression(QStringLiteral("/CreationDate\\(D:\\d{14}\\)")),
+                            QStringLiteral("/CreationDate(D:...)"));
+    };
     QVERIFY(saved.contains(QStringLiteral("\\makeindex")));
-    QCOMPARE(saved, previewText);
-    QCOMPARE(saved, PagoraAppTestAccess::collectString(*app));
+    QVERIFY(saved.contains(QStringLiteral("/CreationDate(D:")));
+    QCOMPARE(sameRun(saved), sameRun(previewText));
+    QCOMPARE(sameRun(saved), sameRun(PagoraAppTestAccess::collectString(*app)));
 }
 
 PAGORA_TEST_MAIN(SaveFileTest)

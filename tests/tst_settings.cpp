@@ -1,5 +1,9 @@
+#include "childprocess.h"
+#include "filesizelimit.h"
+#include "modalscript.h"
 #include "pagoraappaccess.h"
 #include "pagora.h"
+#include "settingsdialog.h"
 #include "template.h"
 #include "testmain.h"
 
@@ -14,6 +18,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
@@ -22,9 +27,8 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
-
-#include <unistd.h>
 
 using Access = PagoraAppTestAccess;
 
@@ -100,12 +104,18 @@ void writeStore(const QByteArray &content)
     file.write(content);
 }
 
-QByteArray fixture(const QString &name)
+// The bytes of a file; empty for a folder or nothing.
+QByteArray fileBytes(const QString &path)
 {
-    QFile file(QStringLiteral(PAGORA_TEST_DATA "/settings/") + name);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
+}
+
+QByteArray fixture(const QString &name)
+{
+    return fileBytes(QStringLiteral(PAGORA_TEST_DATA "/settings/") + name);
 }
 
 QVariant stored(const QString &key)
@@ -134,6 +144,52 @@ void closeApp(std::unique_ptr<PagoraApp> &app)
     QFile file(storeFile());
     if (file.open(QIODevice::ReadWrite))
         file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime);
+}
+
+// A step for the preferences dialog: clicks button there (after logging
+// note, when one is given).
+ModalScript::Step inPreferences(QPushButton *SettingsDialog::*button,
+                                const QString &note = QString())
+{
+    return [button, note](QWidget *modal, QStringList &log) {
+        auto *dialog = qobject_cast<SettingsDialog *>(modal);
+        if (!dialog) {
+            log << script::describeUnexpected(modal);
+            modal->close();
+            return;
+        }
+        if (!note.isEmpty())
+            log << note;
+        // A message box runs its own loop; let this step return first.
+        QTimer::singleShot(0, dialog->*button, &QPushButton::click);
+    };
+}
+
+// Clicks "&Save" in the preferences, answers the message box with OK and
+// cancels the dialog; returns what was seen.
+QStringList saveInPreferences(PagoraApp &app)
+{
+    ModalScript script({
+        inPreferences(&SettingsDialog::pushButtonSaveAll),
+        script::answer(QStringLiteral("OK")),
+        inPreferences(&SettingsDialog::buttonCancel, QStringLiteral("back in the preferences")),
+    });
+    Access::preferences(app);
+    return script.log;
+}
+
+// Closes the window, answering that many message boxes with OK; returns
+// what they said (and any further box as unexpected).
+QStringList closeAnswering(PagoraApp &app, int boxes)
+{
+    ModalScript script(QList<ModalScript::Step>(boxes, script::answer(QStringLiteral("OK"))));
+    if (!app.close())
+        return {QStringLiteral("the window did not close")};
+    if (app.isVisible())
+        return {QStringLiteral("the window is still visible")};
+    // Time for one more box to show.
+    QTest::qWait(50);
+    return script.log;
 }
 
 QStringList templateNamesOf(PagoraApp &app)
@@ -290,6 +346,8 @@ private slots:
     void badInput_data();
     void badInput();
     void longValues();
+    void positionOffDesktop_data();
+    void positionOffDesktop();
     void storeNotWritable_data();
     void storeNotWritable();
 };
@@ -611,10 +669,10 @@ void TestSettings::duplicateTemplateKeys()
     QCOMPARE(stored("pagora/preferences/template_names").toStringList(), QStringList({"/Same", "/Same"}));
     QCOMPARE(stored("pagora/templates/Same").toStringList(), later);
 
+    // The key listed twice is read once.
     app = startApp();
-    QCOMPARE(Access::templates(*app).size(), 2);
+    QCOMPARE(Access::templates(*app).size(), 1);
     QCOMPARE(Access::templates(*app).at(0).writeToStringList(), later);
-    QCOMPARE(Access::templates(*app).at(1).writeToStringList(), later);
 }
 
 void TestSettings::templateRemovedInSameRun()
@@ -678,8 +736,10 @@ void TestSettings::damagedTemplates()
     QCOMPARE(settings.value("pagora/preferences/template_names").toStringList(),
              QStringList({"/", "/Short one", "/Complete", "/", "/Odd one"}));
 
+    // The two nameless templates were written under one key, which is
+    // read once.
     app = startApp();
-    QCOMPARE(templateNamesOf(*app), QStringList({"", "Short one", "Complete", "", "Odd one"}));
+    QCOMPARE(templateNamesOf(*app), QStringList({"", "Short one", "Complete", "Odd one"}));
     QCOMPARE(Access::templates(*app).at(2).paperSize, 5);
 }
 
@@ -740,6 +800,7 @@ void TestSettings::badInput_data()
 
     QTest::addRow("huge size") << "huge.conf" << "@sizeIsDesktop" << QVariant(true);
     QTest::addRow("huge preview size") << "huge.conf" << "@previewWidthIsDesktop" << QVariant(true);
+    QTest::addRow("huge position") << "huge.conf" << "@pos" << QVariant(QPoint(0, 0));
     QTest::addRow("huge toc depth") << "huge.conf" << "spinBoxTocDepth.value" << QVariant(4);
     QTest::addRow("most negative fraction") << "huge.conf" << "spinBoxFpf.value" << QVariant(0);
 
@@ -808,48 +869,152 @@ void TestSettings::longValues()
     QCOMPARE(Access::customMarkup(*app).size(), 5000);
 }
 
+void TestSettings::positionOffDesktop_data()
+{
+    QTest::addColumn<QString>("window"); // "main" or "preview"
+    QTest::addColumn<QPoint>("stored");
+    // Where the window must stand on each axis: "kept" at the stored
+    // value, or inside the desktop at its "low" or "high" edge.
+    QTest::addColumn<QString>("xPlace");
+    QTest::addColumn<QString>("yPlace");
+
+    for (const char *window : {"main", "preview"}) {
+        QTest::addRow("%s: inside", window) << window << QPoint(20, 30) << "kept" << "kept";
+        QTest::addRow("%s: partly off", window) << window << QPoint(700, 500) << "kept" << "kept";
+        QTest::addRow("%s: far right", window) << window << QPoint(5000, 30) << "high" << "kept";
+        QTest::addRow("%s: far left", window) << window << QPoint(-5000, 30) << "low" << "kept";
+        QTest::addRow("%s: far below", window) << window << QPoint(20, 5000) << "kept" << "high";
+        QTest::addRow("%s: far above", window) << window << QPoint(20, -5000) << "kept" << "low";
+        QTest::addRow("%s: INT_MAX, INT_MIN", window)
+            << window << QPoint(INT_MAX, INT_MIN) << "high" << "low";
+        QTest::addRow("%s: INT_MIN, INT_MAX", window)
+            << window << QPoint(INT_MIN, INT_MAX) << "low" << "high";
+    }
+}
+
+void TestSettings::positionOffDesktop()
+{
+    QFETCH(QString, window);
+    QFETCH(QPoint, stored);
+    QFETCH(QString, xPlace);
+    QFETCH(QString, yPlace);
+
+    const QByteArray prefix = window == QLatin1String("main") ? "" : "preview_";
+    writeStore("[pagora]\ngeometry\\width=300\ngeometry\\height=200\n"
+               "geometry\\" + prefix + (prefix.isEmpty() ? "x_pos=" : "x=")
+               + QByteArray::number(stored.x()) + "\ngeometry\\" + prefix
+               + (prefix.isEmpty() ? "y_pos=" : "y=") + QByteArray::number(stored.y()) + "\n");
+    auto app = startApp();
+    const QRect desktop = app->screen()->availableVirtualGeometry();
+
+    // Position and size as the store keeps them.
+    QRect geometry(app->pos(), app->size());
+    if (window == QLatin1String("preview")) {
+        ModalScript script({[&geometry](QWidget *modal, QStringList &) {
+            geometry = QRect(modal->pos(), modal->size());
+            modal->close();
+        }});
+        Access::filePreview(*app);
+        QCOMPARE(script.stepsLeft(), 0);
+        QCOMPARE(geometry.size(), QSize(400, 300));
+    }
+
+    const auto check = [](const QString &place, int at, int storedAt, int length, int first,
+                          int extent) {
+        if (place == QLatin1String("kept"))
+            return at == storedAt;
+        if (place == QLatin1String("low") || length >= extent)
+            return at == first;
+        return at + length == first + extent;
+    };
+    QVERIFY2(check(xPlace, geometry.x(), stored.x(), geometry.width(), desktop.x(), desktop.width()),
+             qPrintable(QStringLiteral("x = %1, width %2").arg(geometry.x()).arg(geometry.width())));
+    QVERIFY2(check(yPlace, geometry.y(), stored.y(), geometry.height(), desktop.y(),
+                   desktop.height()),
+             qPrintable(QStringLiteral("y = %1, height %2").arg(geometry.y()).arg(geometry.height())));
+}
+
 void TestSettings::storeNotWritable_data()
 {
-    QTest::addColumn<bool>("folderIsFile");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("written");
 
-    QTest::addRow("settings folder is a file") << true;
-    QTest::addRow("settings file read-only") << false;
+    QTest::addRow("settings file read-only") << "read-only file" << false;
+    // Written in place, since no new file can be made beside it.
+    QTest::addRow("writable file in a read-only folder") << "read-only folder" << true;
+    QTest::addRow("folder in the file's place") << "folder" << false;
+    QTest::addRow("settings folder is a file") << "folder is a file" << false;
+    QTest::addRow("disk full") << "size limit" << false;
 }
 
 void TestSettings::storeNotWritable()
 {
-    QFETCH(bool, folderIsFile);
+    QFETCH(QString, setup);
+    QFETCH(bool, written);
 
+    if (setup.startsWith(QLatin1String("read-only")))
+        PAGORA_RUN_WHERE_PERMISSIONS_BIND();
+
+    // What stands in the store's place before, to compare byte for byte.
     const QString folder = QFileInfo(storeFile()).absolutePath();
-    if (folderIsFile) {
+    QString inTheWay = storeFile();
+    if (setup == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(storeFile()));
+    } else if (setup == QLatin1String("folder is a file")) {
         QVERIFY(QDir(folder).removeRecursively());
+        inTheWay = folder;
         QFile file(folder);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a folder");
     } else {
-        if (geteuid() == 0)
-            QSKIP("root writes read-only files all the same");
         writeStore("[pagora]\ntex_options\\paper=2\n");
-        QFile::setPermissions(storeFile(), QFileDevice::ReadOwner);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     }
-
-    auto app = startApp();
-    QCOMPARE(app->comboBoxPaper->currentIndex(), folderIsFile ? 0 : 2);
-    app->comboBoxPaper->setCurrentIndex(4);
-    Access::saveAllSettings(*app);
-    QVERIFY(app->close());
-    QVERIFY(!app->isVisible());
-    app.reset();
-
-    if (folderIsFile) {
-        QVERIFY(QFile::remove(folder));
-        QVERIFY(QDir().mkpath(folder));
-    } else {
+    const QByteArray before = fileBytes(inTheWay);
+    const auto restore = qScopeGuard([&] {
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                           | QFileDevice::ExeOwner);
         QFile::setPermissions(storeFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (setup == QLatin1String("folder"))
+            QDir(storeFile()).removeRecursively();
+        if (setup == QLatin1String("folder is a file")) {
+            QFile::remove(folder);
+            QDir().mkpath(folder);
+        }
+    });
+    if (setup == QLatin1String("read-only file"))
+        QVERIFY(QFile::setPermissions(storeFile(), QFileDevice::ReadOwner));
+    if (setup == QLatin1String("read-only folder"))
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    auto app = startApp();
+    QCOMPARE(app->comboBoxPaper->currentIndex(), setup.startsWith(QLatin1String("folder")) ? 0 : 2);
+    app->comboBoxPaper->setCurrentIndex(4);
+
+    const QString warning = QStringLiteral("Settings not saved: Couldn't write the settings file\n")
+        + storeFile() + QStringLiteral("\n\nThe settings were not saved.");
+    const QString success =
+        QStringLiteral("Default settings saved: Current settings were saved as defaults.");
+
+    FileSizeLimit sizeLimit;
+    if (setup == QLatin1String("size limit"))
+        sizeLimit.set(16);
+    QCOMPARE(saveInPreferences(*app), QStringList({written ? success : warning,
+                                                   QStringLiteral("back in the preferences")}));
+    // Closing tells it once, and closes.
+    QCOMPARE(closeAnswering(*app, written ? 0 : 1), written ? QStringList() : QStringList{warning});
+    app.reset();
+    sizeLimit.lift();
+
+    if (written) {
+        QVERIFY(fileBytes(storeFile()).contains("paper=4"));
+    } else {
+        QCOMPARE(fileBytes(inTheWay), before);
+        QCOMPARE(QFileInfo(inTheWay).isDir(), setup == QLatin1String("folder"));
     }
+    // Nothing left beside the store, a temporary file or a lock.
+    if (setup != QLatin1String("folder is a file"))
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QFileInfo(storeFile()).fileName()});
 }
 
 PAGORA_TEST_MAIN(TestSettings)

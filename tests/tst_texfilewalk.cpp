@@ -1,15 +1,13 @@
 #include "texfilewalk.h"
+#include "childprocess.h"
 #include "testmain.h"
 #include "textree.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <unistd.h>
 
 namespace {
 
@@ -160,33 +158,9 @@ void TestTexFileWalk::linksAndSpecialFiles()
 
 void TestTexFileWalk::unreadableFolder()
 {
-    // root reads every folder whatever its permissions: the case runs again
-    // in a child without the capabilities that let it.
-    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("PAGORA_WALK_UNPRIVILEGED")) {
-        const QString setpriv = QStandardPaths::findExecutable("setpriv");
-        if (setpriv.isEmpty())
-            QSKIP("setpriv is not installed");
-        const QStringList dropCapabilities{"--inh-caps=-dac_override,-dac_read_search",
-                                           "--bounding-set=-dac_override,-dac_read_search"};
-        // Dropping them needs a capability of its own, which a container
-        // may not grant.
-        if (QProcess::execute(setpriv, dropCapabilities + QStringList{"true"}) != 0)
-            QSKIP("setpriv cannot drop the capabilities here");
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("PAGORA_WALK_UNPRIVILEGED", "1");
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(setpriv, dropCapabilities
-                                 + QStringList{QCoreApplication::applicationFilePath(),
-                                               "unreadableFolder"});
-        QVERIFY(child.waitForFinished(60000));
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 qPrintable(output));
-        QVERIFY2(!output.contains("SKIP"), qPrintable(output));
-        return;
-    }
+    // root reads every folder whatever its permissions; the case then runs
+    // again in a child without the capabilities that let it.
+    PAGORA_RUN_WHERE_PERMISSIONS_BIND();
 
     QTemporaryDir root;
     QVERIFY(makeTree(root.path(), {"a.sty", "closed/hidden.sty", "closed/sub/deep.sty", "z.sty"}));

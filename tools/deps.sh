@@ -3,7 +3,7 @@
 set -eu
 
 build="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev"
-test="xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
+test="xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core desktop-file-utils
  texlive-latex-base texlive-latex-recommended texlive-latex-extra
  texlive-fonts-recommended texlive-lang-german texlive-lang-french lmodern"
 

@@ -1,8 +1,12 @@
-// Draws the pictures of the page selector, the actions and the package
-// arrows as 32-bit PNG files with transparent backgrounds.
-// Usage: drawpictures OUTPUT_DIRECTORY
+// Draws the pictures of the page selector, the actions, the package arrows
+// and the custom markup dialog's help button as 32-bit PNG files with
+// transparent backgrounds; given an icon theme folder as well, also the
+// program's icon for the desktop's menus, as a 48 x 48 PNG file and as an
+// SVG file drawn from the same shapes.
+// Usage: drawpictures OUTPUT_DIRECTORY [ICON_THEME_DIRECTORY]
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +19,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -461,6 +466,225 @@ void drawWhatsThis(QPainter &p)
     p.drawPath(mark);
 }
 
+// The custom markup dialog's help button: an arrow pointer with a question
+// mark, set point by point, in opaque black only.
+void drawMarkupWhatsThis(QPainter &p)
+{
+    static const char *const rows[16] = {
+        "................",
+        "................",
+        "..X.............",
+        "..XX......XXXX..",
+        "..XXX....XX..XX.",
+        "..XXXX.......XX.",
+        "..XXXXX......XX.",
+        "..XXXXXX....XX..",
+        "..XXXXXXX..XX...",
+        "..XXXX.....XX...",
+        "..X..X..........",
+        "......X....XX...",
+        "......X.........",
+        "................",
+        "................",
+        "................",
+    };
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            if (rows[y][x] == 'X')
+                p.fillRect(QRect(x, y, 1, 1), Qt::black);
+        }
+    }
+}
+
+// The program's icon is made of plain shapes, so that it can be written as
+// an SVG file as well as painted into a PNG file.
+struct Shape {
+    QPainterPath path;
+    QBrush brush;
+    QPen pen;
+};
+
+// A page of the document being written: the preamble's lines in blue, the
+// body's in grey, and the backslash that begins every LaTeX command.
+std::vector<Shape> appIconShapes()
+{
+    std::vector<Shape> shapes;
+    auto add = [&shapes](const QPainterPath &path, const QBrush &brush, const QPen &stroke) {
+        shapes.push_back({path, brush, stroke});
+    };
+
+    const QRectF sheet(7.5, 2.5, 28, 41);
+    const qreal fold = 9;
+    QPainterPath page;
+    page.moveTo(sheet.left(), sheet.top());
+    page.lineTo(sheet.right() - fold, sheet.top());
+    page.lineTo(sheet.right(), sheet.top() + fold);
+    page.lineTo(sheet.right(), sheet.bottom());
+    page.lineTo(sheet.left(), sheet.bottom());
+    page.closeSubpath();
+    add(page, paper, pen(midGrey));
+
+    QPainterPath corner;
+    corner.moveTo(sheet.right() - fold, sheet.top());
+    corner.lineTo(sheet.right() - fold, sheet.top() + fold);
+    corner.lineTo(sheet.right(), sheet.top() + fold);
+    corner.closeSubpath();
+    add(corner, paleGrey, pen(midGrey));
+
+    struct TextLine {
+        qreal y;
+        qreal start;
+        qreal end;
+        bool preamble;
+    };
+    // Two pixels wide, on whole pixels, so that they stay sharp at 48 x 48.
+    const TextLine lines[] = {
+        {10, 12, 23, true}, {15, 12, 29, true}, {20, 12, 26, true},
+        {26, 12, 31, false}, {31, 12, 21, false}, {36, 12, 19, false},
+    };
+    for (const TextLine &l : lines) {
+        QPainterPath stroke;
+        stroke.moveTo(l.start, l.y);
+        stroke.lineTo(l.end, l.y);
+        add(stroke, Qt::NoBrush,
+            QPen(l.preamble ? blue : lightGrey, 2.0, Qt::SolidLine, Qt::RoundCap));
+    }
+
+    const QRectF badge(24.5, 24.5, 21, 21);
+    QPainterPath square;
+    square.addRoundedRect(badge, 4.5, 4.5);
+    QLinearGradient fill(0, badge.top(), 0, badge.bottom());
+    fill.setColorAt(0, lightBlue);
+    fill.setColorAt(1, darkBlue);
+    add(square, fill, pen(darkBlue));
+
+    QPainterPath backslash;
+    backslash.moveTo(30.5, 29.5);
+    backslash.lineTo(39.5, 40.5);
+    add(backslash, Qt::NoBrush, QPen(paper, 3.4, Qt::SolidLine, Qt::RoundCap));
+    return shapes;
+}
+
+void drawShapes(QPainter &p, const std::vector<Shape> &shapes)
+{
+    for (const Shape &shape : shapes) {
+        p.setPen(shape.pen);
+        p.setBrush(shape.brush);
+        p.drawPath(shape.path);
+    }
+}
+
+QString svgNumber(qreal value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QString svgColour(const QColor &colour)
+{
+    return colour.name(QColor::HexRgb);
+}
+
+QString svgPathData(const QPainterPath &path)
+{
+    QString d;
+    QPointF subpathStart;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QString point = svgNumber(e.x) + QLatin1Char(' ') + svgNumber(e.y);
+        if (e.isMoveTo()) {
+            d += QLatin1String("M ") + point + QLatin1Char(' ');
+            subpathStart = e;
+        } else if (e.isLineTo()) {
+            // A line back to where the subpath began closes it.
+            const bool closes = QPointF(e) == subpathStart
+                && (i + 1 == path.elementCount() || path.elementAt(i + 1).isMoveTo());
+            d += closes ? QStringLiteral("Z ") : QLatin1String("L ") + point + QLatin1Char(' ');
+        } else if (e.isCurveTo()) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            d += QLatin1String("C ") + point + QLatin1Char(' ') + svgNumber(c2.x) + QLatin1Char(' ')
+                + svgNumber(c2.y) + QLatin1Char(' ') + svgNumber(end.x) + QLatin1Char(' ')
+                + svgNumber(end.y) + QLatin1Char(' ');
+            i += 2;
+        }
+    }
+    return d.trimmed();
+}
+
+QString svgOf(const std::vector<Shape> &shapes, int size)
+{
+    QString defs;
+    QString body;
+    int gradients = 0;
+    for (const Shape &shape : shapes) {
+        QString fill = QStringLiteral("none");
+        if (shape.brush.style() == Qt::SolidPattern) {
+            fill = svgColour(shape.brush.color());
+        } else if (shape.brush.style() == Qt::LinearGradientPattern) {
+            const auto *g = static_cast<const QLinearGradient *>(shape.brush.gradient());
+            const QString id = QStringLiteral("gradient%1").arg(++gradients);
+            defs += QStringLiteral("    <linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" "
+                                   "x1=\"%2\" y1=\"%3\" x2=\"%4\" y2=\"%5\">\n")
+                        .arg(id, svgNumber(g->start().x()), svgNumber(g->start().y()),
+                             svgNumber(g->finalStop().x()), svgNumber(g->finalStop().y()));
+            for (const QGradientStop &stop : g->stops())
+                defs += QStringLiteral("      <stop offset=\"%1\" stop-color=\"%2\"/>\n")
+                            .arg(svgNumber(stop.first), svgColour(stop.second));
+            defs += QStringLiteral("    </linearGradient>\n");
+            fill = QStringLiteral("url(#%1)").arg(id);
+        }
+        QString stroke;
+        if (shape.pen.style() != Qt::NoPen) {
+            stroke = QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\" stroke-linecap=\"%3\" "
+                                    "stroke-linejoin=\"round\"")
+                         .arg(svgColour(shape.pen.color()), svgNumber(shape.pen.widthF()),
+                              shape.pen.capStyle() == Qt::RoundCap ? QStringLiteral("round")
+                                                                   : QStringLiteral("butt"));
+        }
+        body += QStringLiteral("  <path d=\"%1\" fill=\"%2\"%3/>\n")
+                    .arg(svgPathData(shape.path), fill, stroke);
+    }
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                          "viewBox=\"0 0 %1 %1\">\n"
+                          "  <defs>\n%2  </defs>\n%3</svg>\n")
+        .arg(size)
+        .arg(defs, body);
+}
+
+// Writes the icon into the theme folder as 48x48/apps/pagora.png and
+// scalable/apps/pagora.svg; returns whether both were written.
+bool writeAppIcon(const QDir &theme)
+{
+    const std::vector<Shape> shapes = appIconShapes();
+    const int size = 48;
+    bool ok = true;
+
+    const QString pngFolder = QStringLiteral("%1x%1/apps").arg(size);
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawShapes(painter, shapes);
+    }
+    const QString png = theme.filePath(pngFolder + QLatin1String("/pagora.png"));
+    if (!theme.mkpath(pngFolder) || !image.save(png, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(png));
+        ok = false;
+    }
+
+    const QString svg = theme.filePath(QStringLiteral("scalable/apps/pagora.svg"));
+    QFile file(svg);
+    if (!theme.mkpath(QStringLiteral("scalable/apps")) || !file.open(QIODevice::WriteOnly)
+        || file.write(svgOf(shapes, size).toUtf8()) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(svg));
+        ok = false;
+    }
+    return ok;
+}
+
 struct Picture {
     const char *name;
     int width;
@@ -475,8 +699,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: drawpictures OUTPUT_DIRECTORY\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: drawpictures OUTPUT_DIRECTORY [ICON_THEME_DIRECTORY]\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -495,6 +719,7 @@ int main(int argc, char *argv[])
         {"image4", 18, 18, drawSave},
         {"image5", 16, 16, drawExit},
         {"image6", 16, 16, drawWhatsThis},
+        {"markupwhatsthis", 16, 16, drawMarkupWhatsThis},
     };
 
     int failures = 0;
@@ -512,5 +737,7 @@ int main(int argc, char *argv[])
             ++failures;
         }
     }
+    if (argc == 3 && !writeAppIcon(QDir(QString::fromLocal8Bit(argv[2]))))
+        ++failures;
     return failures ? 1 : 0;
 }
