@@ -1,12 +1,15 @@
 #include "texfilewalk.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
+#include <QFile>
 #include <QStringView>
 
 #include <algorithm>
 #include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace TexFileWalk {
 
@@ -17,21 +20,47 @@ struct Entry {
     bool directory;
 };
 
-// The directories and regular files of one directory, in name order.
-// Without the Hidden filter every name that begins with "." is left out;
-// System would add devices, sockets, pipes and broken links. The iterator
-// hands out each path ready made, so the entries keep those and are sorted
-// here: all of them begin with the same directory part, and operator<
-// compares code unit by code unit ("Z" before "a", as QDir::Name without
-// IgnoreCase does).
+// Whether the entry is a directory or a regular file; a symbolic link,
+// whatever it points to, is neither, and nor are devices, pipes and sockets.
+// Most file systems tell the kind in the entry itself; the others are asked
+// without following links.
+bool directoryOrFile(DIR *dir, const dirent *entry, bool *directory)
+{
+    unsigned char kind = entry->d_type;
+    if (kind == DT_UNKNOWN) {
+        struct stat status;
+        if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
+        kind = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
+    }
+    *directory = kind == DT_DIR;
+    return kind == DT_DIR || kind == DT_REG;
+}
+
+// The directories and regular files of one directory, without the hidden
+// ones (and so without "." and ".."), in name order, each by its path below
+// path: what QDir lists with Dirs | Files | NoSymLinks and the sorting Name.
+// The directory is read here rather than through QDir, which builds a
+// QFileInfo, a native path and several strings for every entry and so takes
+// half as long again as find(1) over a TeX tree. A directory that is
+// missing or cannot be read gives no entries.
 std::vector<Entry> listDirectory(const QString &path)
 {
     std::vector<Entry> entries;
-    QDirIterator it(path, QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        QString entryPath = it.next();
-        entries.push_back({std::move(entryPath), it.fileInfo().isDir()});
+    DIR *dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir)
+        return entries;
+    QString prefix = path;
+    if (!prefix.endsWith(QLatin1Char('/')))
+        prefix += QLatin1Char('/');
+    while (const dirent *entry = ::readdir(dir)) {
+        bool directory = false;
+        if (entry->d_name[0] != '.' && directoryOrFile(dir, entry, &directory))
+            entries.push_back({prefix + QFile::decodeName(entry->d_name), directory});
     }
+    ::closedir(dir);
+    // All paths begin with the same prefix, so this orders the names, code
+    // unit by code unit: "Z" before "a", as QDir::Name without IgnoreCase.
     std::sort(entries.begin(), entries.end(),
               [](const Entry &a, const Entry &b) { return a.path < b.path; });
     return entries;

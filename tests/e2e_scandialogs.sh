@@ -40,15 +40,22 @@ wait_gone() {
 }
 
 # Takes pictures of window $1 every half second, starting from picture $2,
-# until two in a row are the same, and keeps the last as $3.
+# until three in a row are the same, and keeps the last as $3. A scan
+# repaints many times a second, so a second without change means it ended.
 settle() {
     previous=$2
+    same=0
     for i in $(seq 1 240); do
         sleep 0.5
         import -window "$1" "$tmp/now-$i.png"
         if compare -metric AE "$previous" "$tmp/now-$i.png" null: 2>/dev/null; then
-            cp "$tmp/now-$i.png" "$3"
-            return 0
+            same=$((same + 1))
+            if [ "$same" -ge 2 ]; then
+                cp "$tmp/now-$i.png" "$3"
+                return 0
+            fi
+        else
+            same=0
         fi
         previous="$tmp/now-$i.png"
     done
@@ -105,8 +112,6 @@ sleep 0.2
 import -window "$pkg" "$out/e2e-scan-package-scanning.png"
 during="$out/e2e-scan-package-scanning.png"
 
-# The window changes while the scan runs; it has ended when two pictures
-# half a second apart are the same.
 settle "$pkg" "$during" "$out/e2e-scan-package-scanned.png" || fail "the package scan did not end"
 # Taken while the scan ran, the first picture differs from the last.
 if compare -metric AE "$during" "$out/e2e-scan-package-scanned.png" null: 2>/dev/null; then
