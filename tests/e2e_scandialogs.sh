@@ -2,8 +2,9 @@
 # End-to-end check of the two scanning dialogs on a real X server: opens the
 # bibliography styles dialog and the package dialog from the main window with
 # the keyboard, scans a made-up TeX tree in each, takes screenshots (the
-# package dialog also in the middle of its scan), accepts both and checks
-# from the settings file that the main window took the lists over.
+# package dialog also in the middle of its scan), aborts a second package
+# scan, accepts both dialogs and checks from the settings file that the main
+# window took the lists over.
 # Usage: e2e_scandialogs.sh <pagora binary> <folder for the screenshots>
 set -eu
 . "$(dirname "$0")/e2elib.sh"
@@ -117,6 +118,12 @@ settle "$pkg" "$during" "$out/e2e-scan-package-scanned.png" || fail "the package
 if compare -metric AE "$during" "$out/e2e-scan-package-scanned.png" null: 2>/dev/null; then
     fail "the scan had ended before the first picture"
 fi
+# Scan again and abort: Space on the button, which reads "Abort" now.
+xdotool key space
+sleep 0.3
+xdotool key space
+import -window "$pkg" "$tmp/aborting.png"
+settle "$pkg" "$tmp/aborting.png" "$out/e2e-scan-package-aborted.png" || fail "the aborted scan did not end"
 xdotool key Tab space
 wait_gone '^Insert package$' || fail "the package dialog did not close on OK"
 
@@ -130,12 +137,13 @@ conf="$XDG_CONFIG_HOME/pagora/pagora.conf"
 # The store writes the keys of the group as packages\bib_styles and so on.
 grep -qx 'packages.bib_styles="abbrv;alpha;plain;apalike;mystyle;"' "$conf" \
     || fail "the style box did not take the scan: $(grep bib_styles "$conf" | tr '\\' /)"
+# The aborted scan handed over the names found until then.
 pkgs=$(grep '^packages.pkgs=' "$conf" || true)
 case "$pkgs" in
-    *'pkgs="pkg01x00001;pkg01x00002;'*'pkg60x04000;mypackage;"') ;;
+    *'pkgs="pkg01x00001;pkg01x00002;'*) ;;
     *) fail "the package list did not take the scan: $(printf '%s' "$pkgs" | tr '\\' / | cut -c1-80)" ;;
 esac
 count=$(printf '%s' "$pkgs" | tr -cd ';' | wc -c)
-[ "$count" -eq 240001 ] || fail "the package list has $count names, not 240001"
+[ "$count" -lt 240001 ] || fail "the abort did not stop the scan: all $count names are there"
 
-echo "PASS: both dialogs scanned, were accepted and handed their lists over"
+echo "PASS: both dialogs scanned, the package scan was aborted after $count of 240001 names, and the main window took the lists over"
