@@ -1,3 +1,4 @@
+#include "appsession.h"
 #include "childprocess.h"
 #include "filesizelimit.h"
 #include "modalscript.h"
@@ -90,11 +91,6 @@ const QStringList changedHeadingOptions = {
     "3", "2", "1", "0", "2", "3",
 };
 
-QString storeFile()
-{
-    return QSettings().fileName();
-}
-
 // Replaces the store with the given file content.
 void writeStore(const QByteArray &content)
 {
@@ -121,29 +117,6 @@ QByteArray fixture(const QString &name)
 QVariant stored(const QString &key)
 {
     return QSettings().value(key);
-}
-
-std::unique_ptr<PagoraApp> startApp()
-{
-    auto app = std::make_unique<PagoraApp>();
-    app->setKile(false);
-    app->show();
-    // Lets the layout bring the window up to its minimum size.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    return app;
-}
-
-// Closes the window the way the user does, which writes the settings. The
-// file is then touched, so that the next start reads its text as a new run
-// would, not the values QSettings keeps cached in this process.
-void closeApp(std::unique_ptr<PagoraApp> &app)
-{
-    app->close();
-    app.reset();
-    QFile file(storeFile());
-    if (file.open(QIODevice::ReadWrite))
-        file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime);
 }
 
 // A step for the preferences dialog: clicks button there (after logging
@@ -363,15 +336,7 @@ void TestSettings::initTestCase()
 
 void TestSettings::init()
 {
-    // Drops whatever an earlier test left in the store, pending changes in
-    // the settings cache included.
-    QDir().mkpath(QFileInfo(storeFile()).absolutePath());
-    {
-        QSettings settings;
-        settings.clear();
-        settings.sync();
-    }
-    QFile::remove(storeFile());
+    clearStore();
 }
 
 void TestSettings::firstStart_data()

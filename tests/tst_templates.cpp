@@ -1,3 +1,4 @@
+#include "appsession.h"
 #include "buttongroup.h"
 #include "inputdialogscript.h"
 #include "listwidgets.h"
@@ -36,43 +37,6 @@ using Access = PagoraAppTestAccess;
 using namespace script;
 
 namespace {
-
-QString storeFile()
-{
-    return QSettings().fileName();
-}
-
-void clearStore()
-{
-    QDir().mkpath(QFileInfo(storeFile()).absolutePath());
-    {
-        QSettings settings;
-        settings.clear();
-        settings.sync();
-    }
-    QFile::remove(storeFile());
-}
-
-std::unique_ptr<PagoraApp> startApp()
-{
-    auto app = std::make_unique<PagoraApp>();
-    app->setKile(false);
-    app->show();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    return app;
-}
-
-// Closes the window as the user does, which writes the settings, and makes
-// the next start read the file as a new run would.
-void closeApp(std::unique_ptr<PagoraApp> &app)
-{
-    app->close();
-    app.reset();
-    QFile file(storeFile());
-    if (file.open(QIODevice::ReadWrite))
-        file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime);
-}
 
 // The Templates menu as the user sees it; "-" for the separator.
 QStringList menuTexts(PagoraApp &app)
