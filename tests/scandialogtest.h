@@ -1,12 +1,19 @@
 #pragma once
 
 // Helpers for the tests of the two scanning dialogs: the dialog a modal
-// script meets, the tab order, and watching a scan of the TeX trees.
+// script meets, the tab order, and driving and watching a scan of the TeX
+// trees.
 
+#include "listwidgets.h"
+#include "pagora.h"
+#include "pagoraappaccess.h"
 #include "texscan.h"
+#include "textree.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMetaObject>
@@ -15,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <QtTest>
 
 #include <functional>
 
@@ -30,6 +38,24 @@ Dialog *expectDialog(QWidget *modal, QStringList &log)
         modal->close();
     }
     return dialog;
+}
+
+// Checks the text one of a dialog's widgets shows, found by its object name:
+// the window title for an empty name, the text and the shortcut of a
+// button, the text of a label.
+inline void verifyFormText(const QWidget &dialog, const QString &objectName, const QString &text,
+                           const QKeySequence &shortcut)
+{
+    if (objectName.isEmpty()) {
+        QCOMPARE(dialog.windowTitle(), text);
+    } else if (auto *button = dialog.findChild<QAbstractButton *>(objectName)) {
+        QCOMPARE(button->text(), text);
+        QCOMPARE(button->shortcut(), shortcut);
+    } else if (auto *label = dialog.findChild<QLabel *>(objectName)) {
+        QCOMPARE(label->text(), text);
+    } else {
+        QFAIL(qPrintable("no widget " + objectName));
+    }
 }
 
 // The object names of the given widgets in the order Tab moves through them.
@@ -88,4 +114,78 @@ WatchedScan watchScan(Dialog &dialog, const TexScanWidgets &w,
     w.scan->click();
     QObject::disconnect(connection);
     return watched;
+}
+
+// Hands the two trees to the dialog, checks its box and shows it: ready for
+// a click on the scan button.
+template <typename Dialog>
+void readyToScan(Dialog &dialog, const QString &texDir, const QString &localTexDir)
+{
+    dialog.setDirs(texDir, localTexDir);
+    dialog.checkBox->setChecked(true);
+    dialog.show();
+}
+
+// The dialog once a scan is over, run to its end or aborted: "Scan" on the
+// button, OK and Cancel usable, nothing in the status and directory labels.
+inline void verifyScanEnded(const TexScanWidgets &w)
+{
+    QCOMPARE(scanState(w), QStringLiteral("Scan ok cancel"));
+    QCOMPARE(w.dir->text(), QString());
+}
+
+// Clicks the scan button for a scan that runs to its end and finds names in
+// this order. Each must be listed as it is found, while the dialog shows its
+// scanning state ("Abort", OK and Cancel off, "Scanning..."); afterwards the
+// rows are just those names and the scan is over. Gives what was watched.
+template <typename Dialog>
+WatchedScan verifyScanToEnd(Dialog &dialog, const TexScanWidgets &w, const QStringList &names)
+{
+    QStringList hits;
+    for (int i = 0; i < names.size(); ++i)
+        hits << QStringLiteral("%1: rows %2, Abort OFF OFF Scanning...")
+                    .arg(names.at(i), QString::number(i + 1));
+    const WatchedScan watched = watchScan(dialog, w);
+    [&] {
+        QCOMPARE(watched.hits, hits);
+        QCOMPARE(rowTexts(w.list), names);
+        verifyScanEnded(w);
+    }();
+    return watched;
+}
+
+// Scans texmf, an installed tree, as the main tree with no local one, and
+// checks the rows: each of names among them, and every row a bare name, not
+// empty and without the extension.
+template <typename Dialog>
+void verifyInstalledTreeScan(Dialog &dialog, const TexScanWidgets &w, const QString &texmf,
+                             const QStringList &names, const QString &extension)
+{
+    readyToScan(dialog, texmf, QStringLiteral(""));
+    w.scan->click();
+
+    const QStringList found = rowTexts(w.list);
+    for (const QString &name : names)
+        QVERIFY2(found.contains(name), qPrintable(name));
+    for (const QString &name : found)
+        QVERIFY2(!name.endsWith(extension) && !name.isEmpty(), qPrintable(name));
+}
+
+// Points the main window's TeX directories as a script action asks: at the
+// trees' "empty" folders for "scan empty", at none (as on a first start) for
+// "scan unset", at the trees themselves for any other action.
+inline void pointTexDirs(PagoraApp &app, const TexTrees &trees, const QString &action)
+{
+    QString &texDir = PagoraAppTestAccess::texDir(app);
+    QString &localTexDir = PagoraAppTestAccess::localTexDir(app);
+    if (action.startsWith(QLatin1String("scan empty"))) {
+        texDir = trees.main() + QStringLiteral("/empty");
+        localTexDir = trees.local() + QStringLiteral("/empty");
+    } else if (action.startsWith(QLatin1String("scan unset"))) {
+        texDir = QString();
+        localTexDir = QString();
+    } else {
+        texDir = trees.main();
+        localTexDir = trees.local();
+    }
 }

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -43,6 +44,23 @@ inline bool makeTree(const QString &root, const QStringList &entries)
     }
     return true;
 }
+
+// A main and a local TeX tree, each in a temporary folder of its own that
+// goes with the object.
+struct TexTrees {
+    QTemporaryDir mainDir;
+    QTemporaryDir localDir;
+
+    QString main() const { return mainDir.path(); }
+    QString local() const { return localDir.path(); }
+
+    // Makes the entries, as makeTree takes them, in the two trees.
+    bool make(const QStringList &mainEntries, const QStringList &localEntries)
+    {
+        return mainDir.isValid() && localDir.isValid() && makeTree(main(), mainEntries)
+            && makeTree(local(), localEntries);
+    }
+};
 
 // The main tree of the installed TeX Live, or an empty string.
 inline QString installedTexTree()

@@ -112,16 +112,7 @@ void TestBibStyleDialog::formTexts()
     QFETCH(QKeySequence, shortcut);
 
     BibStyleDialog dialog;
-    if (objectName.isEmpty()) {
-        QCOMPARE(dialog.windowTitle(), text);
-    } else if (auto *button = dialog.findChild<QAbstractButton *>(objectName)) {
-        QCOMPARE(button->text(), text);
-        QCOMPARE(button->shortcut(), shortcut);
-    } else if (auto *label = dialog.findChild<QLabel *>(objectName)) {
-        QCOMPARE(label->text(), text);
-    } else {
-        QFAIL(qPrintable("no widget " + objectName));
-    }
+    verifyFormText(dialog, objectName, text, shortcut);
 }
 
 void TestBibStyleDialog::formSetup()
@@ -310,41 +301,29 @@ void TestBibStyleDialog::setDirsWritesDebugLines()
 
 void TestBibStyleDialog::scan()
 {
-    QTemporaryDir mainTree;
-    QTemporaryDir localTree;
-    QVERIFY(makeTree(mainTree.path(), {"bibtex/bst/base/plain.bst", "bibtex/bst/base/alpha.bst",
-                                       "bibtex/bst/other/Zed.bst", "bibtex/readme.txt"}));
-    QVERIFY(makeTree(localTree.path(), {"mine.bst", "sub/alpha.bst"}));
+    TexTrees trees;
+    QVERIFY(trees.make({"bibtex/bst/base/plain.bst", "bibtex/bst/base/alpha.bst",
+                        "bibtex/bst/other/Zed.bst", "bibtex/readme.txt"},
+                       {"mine.bst", "sub/alpha.bst"}));
 
     BibStyleDialog dialog;
-    expectDirLines(mainTree.path(), localTree.path());
-    dialog.setDirs(mainTree.path(), localTree.path());
     dialog.listBox->addItems({"handed", "in"});
-    dialog.checkBox->setChecked(true);
-    dialog.show();
-
-    expectScanLines();
-    const TexScanWidgets w = scanWidgets(dialog);
-    const WatchedScan watched = watchScan(dialog, w);
+    expectDirLines(trees.main(), trees.local());
+    readyToScan(dialog, trees.main(), trees.local());
 
     // The handed-in rows go first; then every hit in walk order, the main
     // tree first.
-    QCOMPARE(watched.hits, QStringList({
-        "alpha: rows 1, Abort OFF OFF Scanning...",
-        "plain: rows 2, Abort OFF OFF Scanning...",
-        "Zed: rows 3, Abort OFF OFF Scanning...",
-        "mine: rows 4, Abort OFF OFF Scanning...",
-        "alpha: rows 5, Abort OFF OFF Scanning...",
-    }));
-    QCOMPARE(rowTexts(dialog.listBox), QStringList({"alpha", "plain", "Zed", "mine", "alpha"}));
-    QCOMPARE(scanState(w), QString("Scan ok cancel"));
-    QCOMPARE(dialog.textLabelDir->text(), QString());
+    expectScanLines();
+    const WatchedScan watched = verifyScanToEnd(dialog, scanWidgets(dialog),
+                                                {"alpha", "plain", "Zed", "mine", "alpha"});
+    if (QTest::currentTestFailed())
+        return;
 
     // The label shows the folder entered when the window first repaints in
     // each tree.
     QCOMPARE(watched.shownDirs.size(), 5);
-    QCOMPARE(watched.shownDirs.value(0), mainTree.path() + "/bibtex/bst/base");
-    QCOMPARE(watched.shownDirs.value(3), localTree.path());
+    QCOMPARE(watched.shownDirs.value(0), trees.main() + "/bibtex/bst/base");
+    QCOMPARE(watched.shownDirs.value(3), trees.local());
 
     // A second scan starts afresh.
     expectScanLines();
@@ -354,16 +333,12 @@ void TestBibStyleDialog::scan()
 
 void TestBibStyleDialog::abort()
 {
-    QTemporaryDir mainTree;
-    QTemporaryDir localTree;
-    QVERIFY(makeTree(mainTree.path(), {"a.bst", "b.bst", "c.bst", "sub/d.bst"}));
-    QVERIFY(makeTree(localTree.path(), {"local.bst"}));
+    TexTrees trees;
+    QVERIFY(trees.make({"a.bst", "b.bst", "c.bst", "sub/d.bst"}, {"local.bst"}));
 
     BibStyleDialog dialog;
-    expectDirLines(mainTree.path(), localTree.path());
-    dialog.setDirs(mainTree.path(), localTree.path());
-    dialog.checkBox->setChecked(true);
-    dialog.show();
+    expectDirLines(trees.main(), trees.local());
+    readyToScan(dialog, trees.main(), trees.local());
 
     // The abort is a click that arrives while the walk lets events run.
     const TexScanWidgets w = scanWidgets(dialog);
@@ -383,8 +358,7 @@ void TestBibStyleDialog::abort()
     QCOMPARE(stateAfterAbort, QString("Scan ok cancel Scanning..."));
     // The rows found until then stay.
     QCOMPARE(rowTexts(dialog.listBox), QStringList({"a", "b"}));
-    QCOMPARE(scanState(w), QString("Scan ok cancel"));
-    QCOMPARE(dialog.textLabelDir->text(), QString());
+    verifyScanEnded(w);
 }
 
 void TestBibStyleDialog::uncheckDuringScan()
@@ -394,9 +368,7 @@ void TestBibStyleDialog::uncheckDuringScan()
 
     BibStyleDialog dialog;
     expectDirLines(tree.path(), "");
-    dialog.setDirs(tree.path(), "");
-    dialog.checkBox->setChecked(true);
-    dialog.show();
+    readyToScan(dialog, tree.path(), "");
 
     // Unchecking the box disables "Abort"; the scan then runs to its end.
     bool abortEnabled = true;
@@ -489,17 +461,9 @@ void TestBibStyleDialog::installedTexTree()
 
     BibStyleDialog dialog;
     expectDirLines(texmf, "");
-    dialog.setDirs(texmf, "");
-    dialog.checkBox->setChecked(true);
-    dialog.show();
     expectScanLines();
-    dialog.pushButtonScan->click();
-
-    const QStringList found = rowTexts(dialog.listBox);
-    for (const char *style : {"plain", "alpha", "abbrv", "unsrt"})
-        QVERIFY2(found.contains(style), style);
-    for (const QString &name : found)
-        QVERIFY2(!name.endsWith(".bst") && !name.isEmpty(), qPrintable(name));
+    verifyInstalledTreeScan(dialog, scanWidgets(dialog), texmf,
+                            {"plain", "alpha", "abbrv", "unsrt"}, ".bst");
 }
 
 void TestBibStyleDialog::fromMainWindow_data()
@@ -527,10 +491,8 @@ void TestBibStyleDialog::fromMainWindow()
     QFETCH(QStringList, expectedItems);
     QFETCH(int, expectedCurrent);
 
-    QTemporaryDir mainTree;
-    QTemporaryDir localTree;
-    QVERIFY(makeTree(mainTree.path(), {"bst/ieeetr.bst", "empty/"}));
-    QVERIFY(makeTree(localTree.path(), {"mine.bst", "empty/"}));
+    TexTrees trees;
+    QVERIFY(trees.make({"bst/ieeetr.bst", "empty/"}, {"mine.bst", "empty/"}));
 
     PagoraApp app;
     // The button is usable once a bibliography from a BibTeX database is on.
@@ -540,16 +502,7 @@ void TestBibStyleDialog::fromMainWindow()
     app.comboBoxBibSty->clear();
     app.comboBoxBibSty->addItems({"plain", "alpha", "abbrv"});
     app.comboBoxBibSty->setCurrentIndex(2);
-    if (action.startsWith("scan empty")) {
-        Access::texDir(app) = mainTree.path() + "/empty";
-        Access::localTexDir(app) = localTree.path() + "/empty";
-    } else if (action.startsWith("scan unset")) {
-        Access::texDir(app) = "";
-        Access::localTexDir(app) = "";
-    } else {
-        Access::texDir(app) = mainTree.path();
-        Access::localTexDir(app) = localTree.path();
-    }
+    pointTexDirs(app, trees, action);
     expectDirLines(Access::texDir(app), Access::localTexDir(app));
     if (action.startsWith("scan"))
         expectScanLines(!action.startsWith("scan unset"));

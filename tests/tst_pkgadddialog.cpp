@@ -1,7 +1,6 @@
 #include "listwidgets.h"
 #include "modalscript.h"
 #include "pagora.h"
-#include "pagoraappaccess.h"
 #include "pkgadddialog.h"
 #include "scandialogtest.h"
 #include "testmain.h"
@@ -11,8 +10,6 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
-
-using Access = PagoraAppTestAccess;
 
 namespace {
 
@@ -65,17 +62,8 @@ void TestPkgAddDialog::formTexts()
     QFETCH(QString, text);
 
     PkgAddDialog dialog;
-    if (objectName.isEmpty()) {
-        QCOMPARE(dialog.windowTitle(), text);
-    } else if (auto *button = dialog.findChild<QAbstractButton *>(objectName)) {
-        QCOMPARE(button->text(), text);
-        // "&OK" and "&Cancel" show the letter, but Alt+O and Alt+C do nothing.
-        QCOMPARE(button->shortcut(), QKeySequence());
-    } else if (auto *label = dialog.findChild<QLabel *>(objectName)) {
-        QCOMPARE(label->text(), text);
-    } else {
-        QFAIL(qPrintable("no widget " + objectName));
-    }
+    // "&OK" and "&Cancel" show the letter, but Alt+O and Alt+C do nothing.
+    verifyFormText(dialog, objectName, text, QKeySequence());
 }
 
 void TestPkgAddDialog::formSetup()
@@ -138,34 +126,22 @@ void TestPkgAddDialog::setDirsIsQuiet()
 
 void TestPkgAddDialog::scan()
 {
-    QTemporaryDir mainTree;
-    QTemporaryDir localTree;
-    QVERIFY(makeTree(mainTree.path(), {"tex/latex/hyperref/hyperref.sty",
-                                       "tex/latex/hyperref/nohyperref.sty",
-                                       "tex/latex/amsmath/amsmath.sty", "tex/latex/foo.STY",
-                                       "tex/latex/foo.bar.sty", "tex/latex/README"}));
-    QVERIFY(makeTree(localTree.path(), {"tex/mine.sty"}));
+    TexTrees trees;
+    QVERIFY(trees.make({"tex/latex/hyperref/hyperref.sty", "tex/latex/hyperref/nohyperref.sty",
+                        "tex/latex/amsmath/amsmath.sty", "tex/latex/foo.STY",
+                        "tex/latex/foo.bar.sty", "tex/latex/README"},
+                       {"tex/mine.sty"}));
 
     PkgAddDialog dialog;
-    dialog.setDirs(mainTree.path(), localTree.path());
     dialog.listBox->addItems({"from", "before"});
-    dialog.checkBox->setChecked(true);
-    dialog.show();
+    readyToScan(dialog, trees.main(), trees.local());
 
-    const TexScanWidgets w = scanWidgets(dialog);
-    const WatchedScan watched = watchScan(dialog, w);
-    QCOMPARE(watched.hits, QStringList({
-        "amsmath: rows 1, Abort OFF OFF Scanning...",
-        "foo.bar: rows 2, Abort OFF OFF Scanning...",
-        "hyperref: rows 3, Abort OFF OFF Scanning...",
-        "nohyperref: rows 4, Abort OFF OFF Scanning...",
-        "mine: rows 5, Abort OFF OFF Scanning...",
-    }));
-    QCOMPARE(rowTexts(dialog.listBox), QStringList({"amsmath", "foo.bar", "hyperref", "nohyperref", "mine"}));
-    QCOMPARE(scanState(w), QString("Scan ok cancel"));
-    QCOMPARE(dialog.textLabelDir->text(), QString());
-    QCOMPARE(watched.shownDirs.value(0), mainTree.path() + "/tex/latex/amsmath");
-    QCOMPARE(watched.shownDirs.value(4), localTree.path() + "/tex");
+    const WatchedScan watched = verifyScanToEnd(
+        dialog, scanWidgets(dialog), {"amsmath", "foo.bar", "hyperref", "nohyperref", "mine"});
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(watched.shownDirs.value(0), trees.main() + "/tex/latex/amsmath");
+    QCOMPARE(watched.shownDirs.value(4), trees.local() + "/tex");
 
     // A second scan first clears the rows of the first.
     dialog.buttonScan->click();
@@ -174,15 +150,11 @@ void TestPkgAddDialog::scan()
 
 void TestPkgAddDialog::abort()
 {
-    QTemporaryDir mainTree;
-    QTemporaryDir localTree;
-    QVERIFY(makeTree(mainTree.path(), {"a.sty", "b/b.sty", "c.sty"}));
-    QVERIFY(makeTree(localTree.path(), {"local.sty"}));
+    TexTrees trees;
+    QVERIFY(trees.make({"a.sty", "b/b.sty", "c.sty"}, {"local.sty"}));
 
     PkgAddDialog dialog;
-    dialog.setDirs(mainTree.path(), localTree.path());
-    dialog.checkBox->setChecked(true);
-    dialog.show();
+    readyToScan(dialog, trees.main(), trees.local());
 
     const TexScanWidgets w = scanWidgets(dialog);
     const WatchedScan watched = watchScan(dialog, w, [&](int hit) {
@@ -191,8 +163,7 @@ void TestPkgAddDialog::abort()
     });
     QCOMPARE(watched.hits.size(), 1);
     QCOMPARE(rowTexts(dialog.listBox), QStringList({"a"}));
-    QCOMPARE(scanState(w), QString("Scan ok cancel"));
-    QCOMPARE(dialog.textLabelDir->text(), QString());
+    verifyScanEnded(w);
 }
 
 void TestPkgAddDialog::noTexDirectory()
@@ -225,16 +196,8 @@ void TestPkgAddDialog::installedTexTree()
         QSKIP("TeX Live is not installed");
 
     PkgAddDialog dialog;
-    dialog.setDirs(texmf, "");
-    dialog.checkBox->setChecked(true);
-    dialog.show();
-    dialog.buttonScan->click();
-
-    const QStringList found = rowTexts(dialog.listBox);
-    for (const char *package : {"hyperref", "amsmath", "setspace", "geometry"})
-        QVERIFY2(found.contains(package), package);
-    for (const QString &name : found)
-        QVERIFY2(!name.endsWith(".sty") && !name.isEmpty(), qPrintable(name));
+    verifyInstalledTreeScan(dialog, scanWidgets(dialog), texmf,
+                            {"hyperref", "amsmath", "setspace", "geometry"}, ".sty");
 }
 
 void TestPkgAddDialog::fromMainWindow_data()
@@ -264,21 +227,13 @@ void TestPkgAddDialog::fromMainWindow()
     QFETCH(QString, action);
     QFETCH(QStringList, expected);
 
-    QTemporaryDir mainTree;
-    QTemporaryDir localTree;
-    QVERIFY(makeTree(mainTree.path(), {"latex/mine.sty", "empty/"}));
-    QVERIFY(makeTree(localTree.path(), {"mine.sty", "empty/"}));
+    TexTrees trees;
+    QVERIFY(trees.make({"latex/mine.sty", "empty/"}, {"mine.sty", "empty/"}));
 
     PagoraApp app;
     app.listBoxPkgAvail->clear();
     app.listBoxPkgAvail->addItems({"babel", "amsmath", "graphicx"});
-    if (action.contains("scan empty")) {
-        Access::texDir(app) = mainTree.path() + "/empty";
-        Access::localTexDir(app) = localTree.path() + "/empty";
-    } else if (!action.contains("scan unset")) {
-        Access::texDir(app) = mainTree.path();
-        Access::localTexDir(app) = localTree.path();
-    }
+    pointTexDirs(app, trees, action);
 
     ModalScript script({[&](QWidget *modal, QStringList &log) {
         PkgAddDialog *dialog = expectDialog<PkgAddDialog>(modal, log);

@@ -273,10 +273,8 @@ void TestTexFileWalk::stopping()
 
 void TestTexFileWalk::abortBeforeLocalTree()
 {
-    QTemporaryDir mainTree;
-    QTemporaryDir localTree;
-    QVERIFY(makeTree(mainTree.path(), {"a.sty", "b.sty", "c.sty", "sub/d.sty"}));
-    QVERIFY(makeTree(localTree.path(), {"l.sty", "sub/m.sty"}));
+    TexTrees trees;
+    QVERIFY(trees.make({"a.sty", "b.sty", "c.sty", "sub/d.sty"}, {"l.sty", "sub/m.sty"}));
 
     // As the dialogs scan: one flag, read before every entry, switched off
     // by an abort that arrives with the second hit; then the local tree.
@@ -294,12 +292,12 @@ void TestTexFileWalk::abortBeforeLocalTree()
             scanning = false;
         return scanning;
     };
-    QVERIFY(!TexFileWalk::walk(mainTree.path(), "sty", callbacks));
-    QVERIFY(!TexFileWalk::walk(localTree.path(), "sty", callbacks));
+    QVERIFY(!TexFileWalk::walk(trees.main(), "sty", callbacks));
+    QVERIFY(!TexFileWalk::walk(trees.local(), "sty", callbacks));
 
     // The local tree's top is still visited, and nothing in it.
     QCOMPARE(found, QStringList({"a", "b"}));
-    QCOMPARE(entered, QStringList({mainTree.path(), localTree.path()}));
+    QCOMPARE(entered, QStringList({trees.main(), trees.local()}));
 }
 
 PAGORA_TEST_MAIN(TestTexFileWalk)
