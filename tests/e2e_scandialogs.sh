@@ -32,14 +32,6 @@ packages\\bib_styles="old1;old2;"
 packages\\pkgs="babel;"
 CONF
 
-wait_gone() {
-    for _ in $(seq 1 300); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.2
-    done
-    return 1
-}
-
 # Takes pictures of window $1 every half second, starting from picture $2,
 # until three in a row are the same, and keeps the last as $3. A scan
 # repaints many times a second, so a second without change means it ended.
@@ -63,10 +55,7 @@ settle() {
     return 1
 }
 
-start_pagora
-wid=$(find_window '^Pagora 1\.1\.1$') || fail "no main window"
-xdotool windowfocus --sync "$wid"
-sleep 1
+start_main_window
 
 # Page 5, Bibliography; Tab moves from the selector over the BibTeX radio
 # button and the style box to "Edit".

@@ -10,30 +10,9 @@ set -eu
 
 conf="$XDG_CONFIG_HOME/pagora/pagora.conf"
 
-# Prints the id of the visible window with exactly this caption.
-window() {
-    find_window "^$1\$"
-}
-
-# Waits until no visible window has this caption any more.
-gone() {
-    for _ in $(seq 1 50); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.2
-    done
-    return 1
-}
-
-start() {
-    start_pagora
-    wid=$(window 'Pagora 1\.1\.1') || fail "no window with the caption \"Pagora 1.1.1\""
-    xdotool windowfocus --sync "$wid"
-    sleep 1
-}
-
 # First run. The page selector has the focus: Down raises "Title and
 # Author", Tab goes to the title field.
-start
+start_main_window
 xdotool key Down
 sleep 0.5
 xdotool key Tab
@@ -43,11 +22,11 @@ xdotool type --delay 50 'Keyboard Title'
 xdotool key alt+t
 sleep 0.5
 xdotool key Return
-dialog=$(window 'New Template') || fail "Save Template did not ask for a name"
+dialog=$(find_window '^New Template$') || fail "Save Template did not ask for a name"
 xdotool windowfocus --sync "$dialog"
 xdotool type --delay 50 'By keyboard'
 xdotool key Return
-gone 'New Template' || fail "the name dialog did not close"
+wait_gone '^New Template$' || fail "the name dialog did not close"
 # Without a window manager the focus does not go back by itself.
 xdotool windowfocus --sync "$wid"
 sleep 0.5
@@ -62,12 +41,12 @@ sleep 0.5
 xdotool key alt+t
 sleep 0.5
 xdotool key Down Return
-manager=$(window 'Manage Templates') || fail "Manage Templates did not open the manager"
+manager=$(find_window '^Manage Templates$') || fail "Manage Templates did not open the manager"
 xdotool windowfocus --sync "$manager"
 sleep 0.7
 import -window "$manager" "$out/e2e-templates-manager.png"
 xdotool key alt+c
-gone 'Manage Templates' || fail "Alt+C did not close the manager"
+wait_gone '^Manage Templates$' || fail "Alt+C did not close the manager"
 xdotool windowfocus --sync "$wid"
 sleep 0.5
 
@@ -76,7 +55,7 @@ grep -q 'template_names=/By keyboard' "$conf" || fail "the template was not kept
 
 # Second run: the title is empty again until the template is applied, the
 # template being the item after the two fixed ones and the separator.
-start
+start_main_window
 xdotool key alt+t
 sleep 0.5
 xdotool key Down Down Return

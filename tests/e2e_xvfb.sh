@@ -6,11 +6,7 @@
 set -eu
 . "$(dirname "$0")/e2elib.sh"
 
-start_pagora
-wid=$(find_window '^Pagora 1\.1\.1$') || fail "no window with the caption \"Pagora 1.1.1\""
-
-xdotool windowfocus --sync "$wid"
-sleep 1
+start_main_window
 
 # The page selector has the focus at start; Down moves to the next page.
 for page in 0 1 2 3 4 5 6; do

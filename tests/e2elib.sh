@@ -47,6 +47,25 @@ find_window() {
     return 1
 }
 
+# Waits until no visible window has a caption matching $1. Closing a
+# dialog that hands a long list to the main window can take a while.
+wait_gone() {
+    for _ in $(seq 1 300); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Starts pagora and waits for its main window; leaves the window's id in
+# $wid, the window focused and laid out.
+start_main_window() {
+    start_pagora
+    wid=$(find_window '^Pagora 1\.1\.1$') || fail "no window with the caption \"Pagora 1.1.1\""
+    xdotool windowfocus --sync "$wid"
+    sleep 1
+}
+
 # Closes the main window $1 through File > Exit with the keyboard and fails
 # unless pagora then ends with exit code 0.
 exit_through_file_menu() {
