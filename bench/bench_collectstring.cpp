@@ -1,11 +1,10 @@
 // Times collectString() with many loaded packages and custom macro lines.
 // The text must grow linearly: twice the lines take about twice the time.
 
+#include "benchenv.h"
 #include "pagora.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -53,18 +52,8 @@ double timeCollect(int lines)
 
 int main(int argc, char *argv[])
 {
-    // No display needed, and the user's own settings stay untouched.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime = configHome.path() + QStringLiteral("/run");
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                               | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-    }
+    useBenchEnvironment(configHome);
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("pagora"));
     QCoreApplication::setApplicationName(QStringLiteral("pagora"));

@@ -9,6 +9,7 @@
 // the GUI starts.
 // Usage: bench_texscan [TEXMF]   (default: kpsewhich -var-value TEXMFDIST)
 
+#include "benchenv.h"
 #include "pkgadddialog.h"
 #include "texfilewalk.h"
 
@@ -178,11 +179,8 @@ QString installedTexTree()
 
 int main(int argc, char *argv[])
 {
-    // No display needed, and the user's own settings stay untouched.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    useBenchEnvironment(configHome);
 
     QTemporaryDir tree;
     QString texmf;
