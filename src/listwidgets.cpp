@@ -37,6 +37,12 @@ void removeSelectedRows(QListWidget *list)
     }
 }
 
+void selectCurrentRow(QListWidget *list, int row)
+{
+    list->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+    list->item(row)->setSelected(true);
+}
+
 void setComboIndex(QComboBox *combo, int index)
 {
     if (index >= 0 && index < combo->count())

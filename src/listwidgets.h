@@ -14,6 +14,10 @@ QStringList itemTexts(const QComboBox *combo);
 QStringList selectedTexts(const QListWidget *list);
 void removeSelectedRows(QListWidget *list);
 
+// Makes row the current row and selects it, leaving the other rows'
+// selection as it is.
+void selectCurrentRow(QListWidget *list, int row);
+
 // Sets the current item of a combo box from a stored or handed-over index.
 // An index the box does not have leaves its current item as it is (Qt would
 // select no item at all).

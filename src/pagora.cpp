@@ -506,10 +506,8 @@ void PagoraApp::pkgIns()
     listBoxPkgLoad->addItems(moved);
 
     // The row that was current keeps its place, now holding the next name.
-    if (current >= 0 && current < listBoxPkgAvail->count()) {
-        listBoxPkgAvail->setCurrentRow(current, QItemSelectionModel::NoUpdate);
-        listBoxPkgAvail->item(current)->setSelected(true);
-    }
+    if (current >= 0 && current < listBoxPkgAvail->count())
+        selectCurrentRow(listBoxPkgAvail, current);
 }
 
 void PagoraApp::pkgRem()
@@ -518,10 +516,8 @@ void PagoraApp::pkgRem()
     removeSelectedRows(listBoxPkgLoad);
     listBoxPkgAvail->addItems(moved);
 
-    if (listBoxPkgLoad->count() > 0) {
-        listBoxPkgLoad->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-        listBoxPkgLoad->item(0)->setSelected(true);
-    }
+    if (listBoxPkgLoad->count() > 0)
+        selectCurrentRow(listBoxPkgLoad, 0);
 }
 
 void PagoraApp::pkgAdd()

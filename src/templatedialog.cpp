@@ -53,6 +53,12 @@ QListWidgetItem *TemplateDialog::selectedRow() const
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
+int TemplateDialog::templateIndex(QListWidgetItem *item) const
+{
+    const int i = item ? listBoxTemplates->row(item) : -1;
+    return i < templates.size() ? i : -1;
+}
+
 void TemplateDialog::showTemplate(int i)
 {
     const QStringList stored = templates.at(i).writeToStringList();
@@ -69,10 +75,9 @@ void TemplateDialog::showTemplate(int i)
 
 void TemplateDialog::currentItemChanged(QListWidgetItem *item)
 {
-    const int i = item ? listBoxTemplates->row(item) : -1;
-    if (i < 0 || i >= templates.size())
-        return;
-    showTemplate(i);
+    const int i = templateIndex(item);
+    if (i >= 0)
+        showTemplate(i);
 }
 
 void TemplateDialog::rename()
@@ -82,8 +87,8 @@ void TemplateDialog::rename()
 
 void TemplateDialog::rename(QListWidgetItem *item)
 {
-    const int i = item ? listBoxTemplates->row(item) : -1;
-    if (i < 0 || i >= templates.size())
+    const int i = templateIndex(item);
+    if (i < 0)
         return;
 
     bool ok = false;
@@ -111,9 +116,8 @@ void TemplateDialog::rename(QListWidgetItem *item)
 
 void TemplateDialog::remove()
 {
-    QListWidgetItem *item = selectedRow();
-    const int i = item ? listBoxTemplates->row(item) : -1;
-    if (i < 0 || i >= templates.size())
+    const int i = templateIndex(selectedRow());
+    if (i < 0)
         return;
 
     templates.removeAt(i);

@@ -28,6 +28,8 @@ private slots:
 
 private:
     QListWidgetItem *selectedRow() const;
+    // The template a row of the list stands for; -1 for no row.
+    int templateIndex(QListWidgetItem *item) const;
     void showTemplate(int i);
 
     // Row i of listBoxTemplates shows the name of entry i.
