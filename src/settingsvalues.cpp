@@ -43,12 +43,30 @@ QString readString(const QSettings &settings, const char *key, const QString &de
     return value.toString();
 }
 
+// The store writes a list of one element as a bare string, which reads as
+// that one element. A list in which the store had to mark an element (a text
+// holding a NUL character is written as @String(...)), or which holds an
+// element beginning with a single "@", comes back as a list of variants; it
+// is still a string list when every element is a string.
 QStringList readStringList(const QSettings &settings, const QString &key)
 {
     const QVariant value = settings.value(key);
-    if (value.typeId() != QMetaType::QStringList && value.typeId() != QMetaType::QString)
+    switch (value.typeId()) {
+    case QMetaType::QStringList:
+    case QMetaType::QString:
+        return value.toStringList();
+    case QMetaType::QVariantList: {
+        QStringList list;
+        for (const QVariant &element : value.toList()) {
+            if (element.typeId() != QMetaType::QString)
+                return QStringList();
+            list << element.toString();
+        }
+        return list;
+    }
+    default:
         return QStringList();
-    return value.toStringList();
+    }
 }
 
 // A name list is stored as one string, every entry followed by ";".

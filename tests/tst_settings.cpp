@@ -5,6 +5,7 @@
 #include "pagoraappaccess.h"
 #include "pagora.h"
 #include "settingsdialog.h"
+#include "settingsvalues.h"
 #include "template.h"
 #include "testmain.h"
 
@@ -313,6 +314,9 @@ private slots:
     void nameLists();
     void headingOptionsPadding_data();
     void headingOptionsPadding();
+    void listReader_data();
+    void listReader();
+    void listsWithNulSurviveRestarts();
     void duplicateTemplateKeys();
     void templateRemovedInSameRun();
     void damagedTemplates();
@@ -622,6 +626,73 @@ void TestSettings::headingOptionsPadding()
                               : "[pagora]\ntex_options\\heading_options=" + value + "\n");
     auto app = startApp();
     QCOMPARE(Access::headingOptions(*app), expected);
+}
+
+void TestSettings::listReader_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString withNul = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+
+    // The store writes a list of one element as a bare string.
+    QTest::addRow("bare string") << QByteArray("one") << QStringList{"one"};
+    QTest::addRow("list") << QByteArray("one, two") << QStringList{"one", "two"};
+    QTest::addRow("bare string with NUL") << QByteArray("@String(a\\0b)") << QStringList{withNul};
+    // An element the store has to mark makes it hand over a list of
+    // variants, which holds strings all the same.
+    QTest::addRow("list holding a string with NUL")
+        << QByteArray("one, @String(a\\0b)") << QStringList{"one", withNul};
+    QTest::addRow("list with a leading @x") << QByteArray("@x, two") << QStringList{"@x", "two"};
+    QTest::addRow("list with @x later") << QByteArray("one, @x") << QStringList{"one", "@x"};
+    QTest::addRow("bare @x") << QByteArray("@x") << QStringList{"@x"};
+    QTest::addRow("escaped @@x") << QByteArray("@@x, two") << QStringList{"@x", "two"};
+    QTest::addRow("empty") << QByteArray("") << QStringList{""};
+    QTest::addRow("missing") << QByteArray() << QStringList{};
+
+    // Elements that are no text: the default.
+    QTest::addRow("list holding a byte array") << QByteArray("one, @ByteArray(x)") << QStringList{};
+    QTest::addRow("list holding a number")
+        << QByteArray("one, @Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)") << QStringList{};
+    QTest::addRow("list holding an invalid value") << QByteArray("one, @Invalid()") << QStringList{};
+    QTest::addRow("bare invalid value") << QByteArray("@Invalid()") << QStringList{};
+    QTest::addRow("bare number") << QByteArray("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)") << QStringList{};
+    QTest::addRow("point") << QByteArray("@Point(1 2)") << QStringList{};
+}
+
+void TestSettings::listReader()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QStringList, expected);
+
+    writeStore(value.isNull() ? QByteArray("[pagora]\n")
+                              : "[pagora]\ntex_options\\custom_macros=" + value + "\n");
+    const QSettings settings;
+    QCOMPARE(SettingsValues::readStringList(settings, "pagora/tex_options/custom_macros"), expected);
+}
+
+// A text holding a NUL character (pasted into the title, say) is stored in
+// a marked form; reading it back must not lose the template or the macros,
+// and the close after that start must not write them emptied.
+void TestSettings::listsWithNulSurviveRestarts()
+{
+    const QString nul(QChar(0));
+    Template t = makeTemplate("With NUL", 3, "Before" + nul + "after");
+    t.author = nul;
+    const QStringList macros = {"\\newcommand{\\a}{" + nul + "}", "\\newcommand{\\b}{b}"};
+
+    auto app = startApp();
+    Access::templates(*app) << t;
+    Access::customMarkup(*app) = macros;
+    closeApp(app);
+
+    for (int start = 1; start <= 2; ++start) {
+        app = startApp();
+        QCOMPARE(templateNamesOf(*app), QStringList({"With NUL"}));
+        QCOMPARE(Access::templates(*app).at(0).writeToStringList(), t.writeToStringList());
+        QCOMPARE(Access::customMarkup(*app), macros);
+        closeApp(app);
+    }
 }
 
 void TestSettings::duplicateTemplateKeys()
