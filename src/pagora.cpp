@@ -1,6 +1,7 @@
 #include "pagora.h"
 
 #include "bibstyledialog.h"
+#include "editortext.h"
 #include "embeddedimages.h"
 #include "filewriting.h"
 #include "headingsdialog.h"
@@ -481,7 +482,7 @@ void PagoraApp::extendedTitles()
     form->tabWidget->setTabEnabled(2, comboBoxDuplex->currentIndex() != 0);
     runDialog(std::move(form), [&texts](TitleDlg &accepted) {
         for (const auto &[editor, text] : texts(accepted))
-            *text = editor->toPlainText();
+            *text = editorText(editor);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "pagora.h"
 
 #include "buttongroup.h"
+#include "editortext.h"
 #include "listwidgets.h"
 #include "question.h"
 #include "rundialog.h"
@@ -108,7 +109,7 @@ struct PagoraApp::TemplateTable {
     {
         return {
             {[&w](const Template &t) { w.textEditTitle->setPlainText(t.title); },
-             [&w](Template &t) { t.title = w.textEditTitle->toPlainText(); }},
+             [&w](Template &t) { t.title = editorText(w.textEditTitle); }},
             line(&Template::author, w.lineEditAuthor),
             // A date that a damaged store could not give leaves the field as
             // it is (the field cannot show "no date").

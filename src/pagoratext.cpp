@@ -2,6 +2,7 @@
 
 #include "pagora.h"
 
+#include "editortext.h"
 #include "latextables.h"
 
 #include <QDate>
@@ -17,7 +18,7 @@ QString PagoraApp::collectString()
     QString text;
 
     // The snapshot that the section generators read.
-    titleText = textEditTitle->toPlainText();
+    titleText = editorText(textEditTitle);
     authorText = lineEditAuthor->text();
     useKoma = checkBoxKoma->isChecked();
     pdfOutput = comboBoxOutputFormat->currentIndex() == 1;

@@ -1,6 +1,7 @@
 #include "childprocess.h"
 #include "generatoroptions.h"
 #include "testmain.h"
+#include "titletexts.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -76,6 +77,8 @@ private slots:
     void documentOrder_data();
     void documentOrder();
     void snapshotMembers();
+    void titleTextAsTyped_data();
+    void titleTextAsTyped();
     void sectionHeadingsHaveFullWidth();
 
     void systemLocale_data();
@@ -993,6 +996,25 @@ void TestGenerator::snapshotMembers()
         QCOMPARE(Access::text(app, QStringLiteral("authorText")), on ? QStringLiteral("Ann") : QString());
     }
     QCOMPARE(Access::version(app), QStringLiteral("1.1.1"));
+}
+
+void TestGenerator::titleTextAsTyped_data()
+{
+    addTitleTextRows();
+}
+
+// The title goes into the document as the editor holds it.
+void TestGenerator::titleTextAsTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    PagoraApp app;
+    apply(app, Options{{"textEditTitle", text}});
+    const QString document = app.collectString();
+    QCOMPARE(Access::text(app, QStringLiteral("titleText")), expected);
+    QVERIFY2(document.contains(QStringLiteral("\n\\title{") + expected + QStringLiteral("}\n")),
+             qPrintable(document));
 }
 
 // The rule lines and section headings are all 53 characters wide.

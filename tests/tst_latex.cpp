@@ -288,6 +288,15 @@ void TestLatex::compile_data()
                     {{"checkBoxKoma", true}, {"comboBoxClass", 1}, {"comboBoxOutputFormat", format},
                      {"comboBoxEncoding", 6}, {"comboBoxDuplex", 1}, {"radioButtonETitle", true}})
             << false;
+    // A no-break space typed into the title reaches LaTeX as one.
+    QTest::addRow("no-break space in the title, latin1, DVI")
+            << Options{{"checkBoxKoma", true}, {"comboBoxEncoding", 0}, {"comboBoxOutputFormat", 0},
+                       {"radioButtonTitle", true}, {"title", QStringLiteral(u"Dr.\u00a0No")}}
+            << false;
+    QTest::addRow("no-break space in the title, UTF8, PDF")
+            << Options{{"checkBoxKoma", false}, {"comboBoxEncoding", 6}, {"comboBoxOutputFormat", 1},
+                       {"radioButtonPTitle", true}, {"title", QStringLiteral(u"Dr.\u00a0No")}}
+            << false;
     QTest::addRow("scrartcl, A5, 12pt, DVI, fancy, two-sided, no title")
             << Options{{"checkBoxKoma", true}, {"comboBoxClass", 0}, {"comboBoxOutputFormat", 0},
                        {"comboBoxPaper", 1}, {"comboBoxFontSize", 2}, {"comboBoxEncoding", 0},
@@ -301,6 +310,8 @@ void TestLatex::compile()
     QFETCH(bool, runBibtex);
     // Text for the body, which the program leaves empty.
     const QString body = options.take(QStringLiteral("body")).toString();
+    // A title of the row's own in place of the one of two lines below.
+    const QString title = options.take(QStringLiteral("title")).toString();
 
     const bool pdf = options.value(QStringLiteral("comboBoxOutputFormat")).toInt() == 1;
     const QString engine = QStandardPaths::findExecutable(pdf ? QStringLiteral("pdflatex")
@@ -322,6 +333,8 @@ void TestLatex::compile()
     apply(app, Options{{"textEditTitle", QStringLiteral("A test document\n")
                                                  + QString::fromUtf16(titleLines[encoding])},
                        {"lineEditAuthor", QString::fromUtf16(titleLines[encoding])}});
+    if (!title.isEmpty())
+        apply(app, Options{{"textEditTitle", title}});
     if (runBibtex) {
         QVERIFY(writeFile(dir.filePath(QStringLiteral("refs.bib")), bibDatabase));
         apply(app, Options{{"lineEditBibDb", dir.filePath(QStringLiteral("refs.bib"))}});
@@ -329,6 +342,8 @@ void TestLatex::compile()
     if (QTest::currentTestFailed())
         return;
     QString text = app.collectString();
+    if (!title.isEmpty())
+        QVERIFY2(text.contains(QStringLiteral("\\title{") + title + QLatin1Char('}')), qPrintable(text));
     if (!body.isEmpty()) {
         QVERIFY(text.contains(QLatin1String("\\end{document}")));
         text.replace(QLatin1String("\\end{document}"), body + QLatin1String("\\end{document}"));

@@ -8,6 +8,7 @@
 #include "template.h"
 #include "templatedialog.h"
 #include "testmain.h"
+#include "titletexts.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -199,6 +200,8 @@ private slots:
     void applyOption();
     void applyKeepsWindowOwnValues();
     void applyExtendedTitles();
+    void titleTextKept_data();
+    void titleTextKept();
     void applyLeavesPageStyleAndDrawing();
     void applyOutsideList();
     void applyShortStoredTemplate();
@@ -566,6 +569,30 @@ void TestTemplates::applyExtendedTitles()
     Access::setTemplate(*app, 0);
     QVERIFY(app->radioButtonNTitle->isChecked());
     QVERIFY(!app->pushButtonETitle->isEnabled());
+}
+
+void TestTemplates::titleTextKept_data()
+{
+    addTitleTextRows();
+}
+
+// A template keeps the title as the user gave it, and applying it puts the
+// same text back into the editor and so into the document.
+void TestTemplates::titleTextKept()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    auto app = startApp();
+    app->textEditTitle->setPlainText(text);
+    saveTemplate(*app, QStringLiteral("Title"));
+    QCOMPARE(Access::templates(*app).value(0).title, expected);
+
+    app->textEditTitle->setPlainText(QStringLiteral("Another title"));
+    Access::setTemplate(*app, 0);
+    const QString document = documentOf(*app);
+    QVERIFY2(document.contains(QStringLiteral("\n\\title{") + expected + QStringLiteral("}\n")),
+             qPrintable(document));
 }
 
 void TestTemplates::applyLeavesPageStyleAndDrawing()

@@ -3,6 +3,7 @@
 #include "pagora.h"
 #include "testmain.h"
 #include "titledlg.h"
+#include "titletexts.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -62,6 +63,8 @@ private slots:
     void keys();
     void mainWindowRoundTrip_data();
     void mainWindowRoundTrip();
+    void okKeepsUntouchedTexts_data();
+    void okKeepsUntouchedTexts();
     void textsReachTheTitlePage();
 };
 
@@ -327,6 +330,31 @@ void TestTitleDlg::mainWindowRoundTrip()
                 : QStringLiteral("new %1\nsecond line").arg(member);
         QCOMPARE(Access::text(app, QLatin1String(member)), expected);
     }
+}
+
+void TestTitleDlg::okKeepsUntouchedTexts_data()
+{
+    addTitleTextRows();
+}
+
+// OK reads every editor back, the disabled back side of a one-sided
+// document included: what nobody edited must come back as it went in.
+void TestTitleDlg::okKeepsUntouchedTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    PagoraApp app;
+    app.comboBoxDuplex->setCurrentIndex(0);
+    for (const auto &[editor, member] : editorMembers)
+        *Access::textMember(app, QLatin1String(member)) = text;
+
+    ModalScript script({script::onDialog<TitleDlg>(
+        [](TitleDlg *form, QStringList &) { form->buttonOk->click(); })});
+    Access::extendedTitles(app);
+    QCOMPARE(script.stepsLeft(), 0);
+    for (const auto &[editor, member] : editorMembers)
+        QCOMPARE(Access::text(app, QLatin1String(member)), expected);
 }
 
 void TestTitleDlg::textsReachTheTitlePage()
