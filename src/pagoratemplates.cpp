@@ -265,6 +265,11 @@ void PagoraApp::setTemplate(int index)
         if (binding.apply)
             binding.apply(applied);
     }
+    // A combo box set by the program emits no activated(), so the page-style
+    // options and the type-area drawing are brought to the new values here,
+    // once the whole template is in.
+    slotShowScrhOptions(comboBoxPageStyle->currentIndex());
+    updatePreview();
 }
 
 void PagoraApp::manageTemplates()

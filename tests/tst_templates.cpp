@@ -202,7 +202,8 @@ private slots:
     void applyExtendedTitles();
     void titleTextKept_data();
     void titleTextKept();
-    void applyLeavesPageStyleAndDrawing();
+    void applyShowsPageStyleAndDrawing_data();
+    void applyShowsPageStyleAndDrawing();
     void applyOutsideList();
     void applyShortStoredTemplate();
     void applyGivesSameDocument_data();
@@ -595,48 +596,58 @@ void TestTemplates::titleTextKept()
              qPrintable(document));
 }
 
-void TestTemplates::applyLeavesPageStyleAndDrawing()
+void TestTemplates::applyShowsPageStyleAndDrawing_data()
 {
+    QTest::addColumn<int>("chosenFirst"); // the page style the user chose before
+    QTest::addColumn<int>("pageStyle");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("duplex");
+    QTest::addColumn<int>("orientation");
+
+    QTest::addRow("scrheadings, two-sided A5") << 0 << 4 << 1 << 1 << 0;
+    QTest::addRow("scrheadings again, landscape letter") << 4 << 4 << 5 << 0 << 1;
+    QTest::addRow("empty after scrheadings, two-sided landscape B5") << 4 << 0 << 2 << 1 << 1;
+    QTest::addRow("plain after scrheadings, the same page") << 4 << 1 << 0 << 0 << 0;
+}
+
+// After a template is applied, the page-style Options button, its note, the
+// type-area drawing and the margin read-outs show the template's values, as
+// they would had the user chosen them.
+void TestTemplates::applyShowsPageStyleAndDrawing()
+{
+    QFETCH(int, chosenFirst);
+    QFETCH(int, pageStyle);
+    QFETCH(int, paper);
+    QFETCH(int, duplex);
+    QFETCH(int, orientation);
+
+    // A choice the way the user makes it, which emits activated().
+    const auto choose = [](QComboBox *combo, int index) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    };
+
     auto app = startApp();
     const Template base = templateOf(*app);
-    QVERIFY(!app->pushButtonScrhOptions->isEnabled());
-    QVERIFY(drawnOneSided(*app));
-
-    // Other page style and sides, other DIV: the Options button, the note
-    // and the one-sided drawing stay; the read-outs follow the new DIV.
-    Access::templates(*app) << changed(base, {"Page Style", "4", "Duplex", "1", "Paper Size", "1",
-                                              "DIV", "9", "BCOR", "7"});
+    choose(app->comboBoxPageStyle, chosenFirst);
+    QCOMPARE(app->pushButtonScrhOptions->isEnabled(), chosenFirst == 4);
+    Access::templates(*app) << changed(base, {"Page Style", QString::number(pageStyle),
+                                              "Paper Size", QString::number(paper),
+                                              "Duplex", QString::number(duplex),
+                                              "Orientation", QString::number(orientation)});
     Access::setTemplate(*app, 0);
-    QCOMPARE(app->comboBoxPageStyle->currentIndex(), 4);
-    QVERIFY(!app->pushButtonScrhOptions->isEnabled());
-    QVERIFY(app->textLabelNote->isHidden());
-    QVERIFY(drawnOneSided(*app));
+    QCOMPARE(app->comboBoxPageStyle->currentIndex(), pageStyle);
+    QCOMPARE(app->pushButtonScrhOptions->isEnabled(), pageStyle == 4);
+    QCOMPARE(app->textLabelNote->isHidden(), pageStyle != 4);
 
     auto byHand = startApp();
-    byHand->comboBoxDuplex->setCurrentIndex(1);
-    byHand->comboBoxPaper->setCurrentIndex(1);
-    byHand->spinBoxDiv->setValue(9);
-    byHand->spinBoxBcor->setValue(7);
+    choose(byHand->comboBoxPaper, paper);
+    choose(byHand->comboBoxDuplex, duplex);
+    choose(byHand->comboBoxOrient, orientation);
+    choose(byHand->comboBoxPageStyle, pageStyle);
     QCOMPARE(marginTexts(*app), marginTexts(*byHand));
-
-    // Only the paper changes: no DIV or BCOR signal, so the read-outs stay.
-    const QStringList margins = marginTexts(*app);
-    Access::templates(*app) << changed(base, {"Page Style", "4", "Duplex", "1", "Paper Size", "5",
-                                              "DIV", "9", "BCOR", "7"});
-    Access::setTemplate(*app, 1);
-    QCOMPARE(app->comboBoxPaper->currentIndex(), 5);
-    QCOMPARE(marginTexts(*app), margins);
-
-    // The other way round: scrheadings chosen by the user, then a template
-    // with another page style.
-    app->comboBoxPageStyle->setCurrentIndex(4);
-    emit app->comboBoxPageStyle->activated(4);
-    QVERIFY(app->pushButtonScrhOptions->isEnabled());
-    Access::templates(*app) << base;
-    Access::setTemplate(*app, 2);
-    QCOMPARE(app->comboBoxPageStyle->currentIndex(), 0);
-    QVERIFY(app->pushButtonScrhOptions->isEnabled());
-    QVERIFY(!app->textLabelNote->isHidden());
+    QCOMPARE(drawnOneSided(*app), duplex == 0);
+    QVERIFY(app->marginPrev->picture().toImage() == byHand->marginPrev->picture().toImage());
 }
 
 void TestTemplates::applyOutsideList()
