@@ -76,6 +76,8 @@ private slots:
     void scan();
     void abort();
     void uncheckDuringScan();
+    void rejectDuringScan_data();
+    void rejectDuringScan();
     void noTexDirectory_data();
     void noTexDirectory();
     void sameTreeTwice();
@@ -384,6 +386,29 @@ void TestBibStyleDialog::uncheckDuringScan()
     QCOMPARE(scanState(scanWidgets(dialog)), QString("Scan ok cancel"));
     QVERIFY(!dialog.pushButtonScan->isEnabled());
     QVERIFY(dialog.lineEdit->isEnabled());
+}
+
+void TestBibStyleDialog::rejectDuringScan_data()
+{
+    rejectDuringScanData();
+}
+
+void TestBibStyleDialog::rejectDuringScan()
+{
+    QFETCH(bool, uncheck);
+
+    PagoraApp app;
+    app.checkBoxBiblio->setChecked(true);
+    app.radioButtonBibtex->setChecked(true);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Directory set to: "));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Local directory set to: "));
+    // With the scan button enabled, Escape and the close box click it: one
+    // more "slotScan".
+    expectScanLines();
+    if (!uncheck)
+        QTest::ignoreMessage(QtDebugMsg, "slotScan");
+    verifyRejectDuringScan<BibStyleDialog>(app, app.pushButtonBibEdit, "bst", scanWidgets,
+                                           [&] { return itemTexts(app.comboBoxBibSty); });
 }
 
 void TestBibStyleDialog::noTexDirectory_data()

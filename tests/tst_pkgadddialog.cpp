@@ -34,6 +34,8 @@ private slots:
     void setDirsIsQuiet();
     void scan();
     void abort();
+    void rejectDuringScan_data();
+    void rejectDuringScan();
     void noTexDirectory();
     void sameTreeTwice();
     void installedTexTree();
@@ -164,6 +166,18 @@ void TestPkgAddDialog::abort()
     QCOMPARE(watched.hits.size(), 1);
     QCOMPARE(rowTexts(dialog.listBox), QStringList({"a"}));
     verifyScanEnded(w);
+}
+
+void TestPkgAddDialog::rejectDuringScan_data()
+{
+    rejectDuringScanData();
+}
+
+void TestPkgAddDialog::rejectDuringScan()
+{
+    PagoraApp app;
+    verifyRejectDuringScan<PkgAddDialog>(app, app.buttonPkgAdd, "sty", scanWidgets,
+                                         [&] { return rowTexts(app.listBoxPkgAvail); });
 }
 
 void TestPkgAddDialog::noTexDirectory()
