@@ -503,6 +503,7 @@ void TestBibStyleDialog::fromMainWindow_data()
     QTest::addRow("OK after edits") << "edit, ok" << QStringList{"alpha", "abbrv", "unsrt"} << 0;
     QTest::addRow("OK unchanged") << "ok" << before << 0;
     QTest::addRow("Cancel after a scan") << "scan, cancel" << before << 2;
+    QTest::addRow("Escape after a scan") << "scan, escape" << before << 2;
     QTest::addRow("OK after a scan") << "scan, ok" << QStringList{"ieeetr", "mine"} << 0;
     // A scan that finds nothing empties the list, and OK the box.
     QTest::addRow("OK after a scan of empty trees") << "scan empty, ok" << QStringList() << -1;
