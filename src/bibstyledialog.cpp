@@ -91,6 +91,12 @@ void BibStyleDialog::slotScanDirs()
               [] { qDebug("Entering search function"); });
 }
 
+void BibStyleDialog::reject()
+{
+    if (!scanTakesReject(scanning, pushButtonScan))
+        BibStyleDlg::reject();
+}
+
 void BibStyleDialog::searchFiles(const QString &dir)
 {
     scanTexTree(dir, QStringLiteral("bst"), scanning, textLabelDir,

@@ -21,6 +21,10 @@ public:
 public slots:
     void setDirs(const QString &texDir, const QString &localTexDir);
 
+    // Escape and the close box during a scan act as the scan button instead
+    // (see scanTakesReject).
+    void reject() override;
+
 signals:
     void styleFound(const QString &name);
 

@@ -30,6 +30,12 @@ void PkgAddDialog::slotScan()
               texDir, localTexDir, [this](const QString &dir) { searchFiles(dir); });
 }
 
+void PkgAddDialog::reject()
+{
+    if (!scanTakesReject(scanning, buttonScan))
+        pkgAddDlg::reject();
+}
+
 void PkgAddDialog::searchFiles(const QString &dir)
 {
     scanTexTree(dir, QStringLiteral("sty"), scanning, textLabelDir,

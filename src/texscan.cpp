@@ -70,3 +70,11 @@ void clickScan(bool &scanning, const TexScanWidgets &widgets, const TexScanTexts
     widgets.cancel->setEnabled(true);
     widgets.scan->setText(texts.scan);
 }
+
+bool scanTakesReject(bool scanning, QPushButton *scan)
+{
+    if (!scanning)
+        return false;
+    scan->click(); // does nothing while the button is disabled
+    return true;
+}

@@ -53,3 +53,12 @@ void clickScan(bool &scanning, const TexScanWidgets &widgets, const TexScanTexts
                const QString &texDir, const QString &localTexDir,
                const std::function<void(const QString &dir)> &searchFiles,
                const std::function<void()> &beforeWalks = {});
+
+// Escape and the window's close box reach the dialog's reject(), though
+// Cancel is disabled during a scan. Hidden, the dialog would leave its walk
+// running unseen and the main window usable. So during a scan they do what a
+// click on the scan button does: abort, or nothing while the unchecked box
+// disables the button; QDialog then keeps the shown dialog open and ignores
+// the close event. Returns true when the scan took the reject, false when the
+// dialog should reject as usual.
+bool scanTakesReject(bool scanning, QPushButton *scan);

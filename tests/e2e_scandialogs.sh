@@ -3,8 +3,9 @@
 # bibliography styles dialog and the package dialog from the main window with
 # the keyboard, scans a made-up TeX tree in each, takes screenshots (the
 # package dialog also in the middle of its scan), aborts a second package
-# scan, accepts both dialogs and checks from the settings file that the main
-# window took the lists over.
+# scan with the scan button and a third with Escape, accepts both dialogs
+# and checks from the settings file that the main window took the lists
+# over.
 # Usage: e2e_scandialogs.sh <pagora binary> <folder for the screenshots>
 set -eu
 . "$(dirname "$0")/e2elib.sh"
@@ -113,6 +114,16 @@ sleep 0.3
 xdotool key space
 import -window "$pkg" "$tmp/aborting.png"
 settle "$pkg" "$tmp/aborting.png" "$out/e2e-scan-package-aborted.png" || fail "the aborted scan did not end"
+# Once more, and Escape during the scan: like the button it aborts, and the
+# dialog stays open.
+xdotool key space
+sleep 0.3
+xdotool key Escape
+sleep 0.5
+xdotool search --onlyvisible --name '^Insert package$' >/dev/null 2>&1 \
+    || fail "Escape during the scan closed the package dialog"
+import -window "$pkg" "$tmp/escaped.png"
+settle "$pkg" "$tmp/escaped.png" "$out/e2e-scan-package-escaped.png" || fail "the scan did not end after Escape"
 xdotool key Tab space
 wait_gone '^Insert package$' || fail "the package dialog did not close on OK"
 
@@ -126,7 +137,7 @@ conf="$XDG_CONFIG_HOME/pagora/pagora.conf"
 # The store writes the keys of the group as packages\bib_styles and so on.
 grep -qx 'packages.bib_styles="abbrv;alpha;plain;apalike;mystyle;"' "$conf" \
     || fail "the style box did not take the scan: $(grep bib_styles "$conf" | tr '\\' /)"
-# The aborted scan handed over the names found until then.
+# The scan aborted by Escape handed over the names found until then.
 pkgs=$(grep '^packages.pkgs=' "$conf" || true)
 case "$pkgs" in
     *'pkgs="pkg01x00001;pkg01x00002;'*) ;;
@@ -135,4 +146,4 @@ esac
 count=$(printf '%s' "$pkgs" | tr -cd ';' | wc -c)
 [ "$count" -lt 240001 ] || fail "the abort did not stop the scan: all $count names are there"
 
-echo "PASS: both dialogs scanned, the package scan was aborted after $count of 240001 names, and the main window took the lists over"
+echo "PASS: both dialogs scanned, Escape aborted the package scan after $count of 240001 names, and the main window took the lists over"

@@ -5,6 +5,7 @@
 // trees.
 
 #include "listwidgets.h"
+#include "modalscript.h"
 #include "pagora.h"
 #include "pagoraappaccess.h"
 #include "texscan.h"
@@ -19,6 +20,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -188,4 +190,91 @@ inline void pointTexDirs(PagoraApp &app, const TexTrees &trees, const QString &a
         texDir = trees.main();
         localTexDir = trees.local();
     }
+}
+
+// Escape and the close box while a scan runs: each case presses Escape or
+// closes the window at the first hit, with the check box unchecked just
+// before or not.
+inline void rejectDuringScanData()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("uncheck");
+
+    QTest::addRow("Escape") << "escape" << false;
+    QTest::addRow("close box") << "close" << false;
+    // Unchecking disables "Abort", and so Escape and the close box do nothing.
+    QTest::addRow("Escape, box unchecked") << "escape" << true;
+    QTest::addRow("close box, box unchecked") << "close" << true;
+}
+
+// Opens the dialog from the main window with opener and scans a main tree
+// of 2000 files with the given suffix and a local one of one. At the first
+// hit, as the row of rejectDuringScanData says, it unchecks the box and
+// presses Escape or closes the window. The dialog must stay shown and
+// unrejected: with the box checked the keys abort the scan, unchecked the
+// scan runs to its end. OK, with the box checked again, must then hand the
+// rows over to the main window, as mainList reads them there.
+template <typename Dialog>
+void verifyRejectDuringScan(PagoraApp &app, QAbstractButton *opener, const QString &suffix,
+                            const std::function<TexScanWidgets(Dialog &)> &widgetsOf,
+                            const std::function<QStringList()> &mainList)
+{
+    QFETCH(QString, how);
+    QFETCH(bool, uncheck);
+
+    QStringList mainEntries;
+    for (int folder = 1; folder <= 40; ++folder)
+        for (int file = 1; file <= 50; ++file)
+            mainEntries << QStringLiteral("tex/f%1/p%1x%2.%3").arg(folder).arg(file).arg(suffix);
+    TexTrees trees;
+    QVERIFY(trees.make(mainEntries, {"local." + suffix}));
+    const int hits = int(mainEntries.size()) + 1;
+    pointTexDirs(app, trees, QStringLiteral("scan"));
+
+    QStringList rows;
+    ModalScript script({[&](QWidget *modal, QStringList &log) {
+        Dialog *dialog = expectDialog<Dialog>(modal, log);
+        if (!dialog)
+            return;
+        const TexScanWidgets w = widgetsOf(*dialog);
+        QSignalSpy finished(dialog, &QDialog::finished);
+        dialog->checkBox->setChecked(true);
+        watchScan(*dialog, w, [&](int hit) {
+            if (hit != 1)
+                return;
+            // Delivered while the walk lets events run, as the key press
+            // or the click on the close box is.
+            QMetaObject::invokeMethod(
+                dialog,
+                [&] {
+                    if (uncheck)
+                        dialog->checkBox->setChecked(false);
+                    if (how == QLatin1String("escape"))
+                        QTest::keyClick(dialog, Qt::Key_Escape);
+                    else
+                        log << (dialog->close() ? "closed" : "close refused");
+                    log << (dialog->isVisible() ? "shown" : "hidden");
+                },
+                Qt::QueuedConnection);
+        });
+        rows = rowTexts(w.list);
+        log << QStringLiteral("%1, finished %2 times, %3")
+                   .arg(dialog->isVisible() ? "shown" : "hidden")
+                   .arg(finished.count())
+                   .arg(scanState(w));
+        log << (rows.size() < hits ? "aborted" : "ran to its end");
+        dialog->checkBox->setChecked(true);
+        dialog->buttonOk->click();
+    }});
+    opener->click();
+
+    QStringList expected;
+    if (how == QLatin1String("close"))
+        expected << "close refused";
+    expected << "shown" << "shown, finished 0 times, Scan ok cancel"
+             << (uncheck ? "ran to its end" : "aborted");
+    QCOMPARE(script.log, expected);
+    QCOMPARE(script.stepsLeft(), 0);
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(mainList(), rows);
 }

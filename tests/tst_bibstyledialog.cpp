@@ -76,6 +76,8 @@ private slots:
     void scan();
     void abort();
     void uncheckDuringScan();
+    void rejectDuringScan_data();
+    void rejectDuringScan();
     void noTexDirectory_data();
     void noTexDirectory();
     void sameTreeTwice();
@@ -386,6 +388,29 @@ void TestBibStyleDialog::uncheckDuringScan()
     QVERIFY(dialog.lineEdit->isEnabled());
 }
 
+void TestBibStyleDialog::rejectDuringScan_data()
+{
+    rejectDuringScanData();
+}
+
+void TestBibStyleDialog::rejectDuringScan()
+{
+    QFETCH(bool, uncheck);
+
+    PagoraApp app;
+    app.checkBoxBiblio->setChecked(true);
+    app.radioButtonBibtex->setChecked(true);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Directory set to: "));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Local directory set to: "));
+    // With the scan button enabled, Escape and the close box click it: one
+    // more "slotScan".
+    expectScanLines();
+    if (!uncheck)
+        QTest::ignoreMessage(QtDebugMsg, "slotScan");
+    verifyRejectDuringScan<BibStyleDialog>(app, app.pushButtonBibEdit, "bst", scanWidgets,
+                                           [&] { return itemTexts(app.comboBoxBibSty); });
+}
+
 void TestBibStyleDialog::noTexDirectory_data()
 {
     QTest::addColumn<QString>("texDir");
@@ -478,6 +503,7 @@ void TestBibStyleDialog::fromMainWindow_data()
     QTest::addRow("OK after edits") << "edit, ok" << QStringList{"alpha", "abbrv", "unsrt"} << 0;
     QTest::addRow("OK unchanged") << "ok" << before << 0;
     QTest::addRow("Cancel after a scan") << "scan, cancel" << before << 2;
+    QTest::addRow("Escape after a scan") << "scan, escape" << before << 2;
     QTest::addRow("OK after a scan") << "scan, ok" << QStringList{"ieeetr", "mine"} << 0;
     // A scan that finds nothing empties the list, and OK the box.
     QTest::addRow("OK after a scan of empty trees") << "scan empty, ok" << QStringList() << -1;

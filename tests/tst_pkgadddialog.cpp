@@ -34,6 +34,8 @@ private slots:
     void setDirsIsQuiet();
     void scan();
     void abort();
+    void rejectDuringScan_data();
+    void rejectDuringScan();
     void noTexDirectory();
     void sameTreeTwice();
     void installedTexTree();
@@ -166,6 +168,18 @@ void TestPkgAddDialog::abort()
     verifyScanEnded(w);
 }
 
+void TestPkgAddDialog::rejectDuringScan_data()
+{
+    rejectDuringScanData();
+}
+
+void TestPkgAddDialog::rejectDuringScan()
+{
+    PagoraApp app;
+    verifyRejectDuringScan<PkgAddDialog>(app, app.buttonPkgAdd, "sty", scanWidgets,
+                                         [&] { return rowTexts(app.listBoxPkgAvail); });
+}
+
 void TestPkgAddDialog::noTexDirectory()
 {
     PkgAddDialog dialog;
@@ -215,6 +229,7 @@ void TestPkgAddDialog::fromMainWindow_data()
     // The whole list is replaced, duplicates included, whatever is selected.
     QTest::addRow("scan") << "scan, ok" << QStringList{"mine", "mine"};
     QTest::addRow("scan, Cancel") << "scan, cancel" << before;
+    QTest::addRow("scan, Escape") << "scan, escape" << before;
     QTest::addRow("scan of empty trees") << "scan empty, ok" << before;
     QTest::addRow("scan without directories") << "scan unset, ok" << before;
     // Unchecked again, the box hands over the typed name, not the scan.
@@ -256,6 +271,8 @@ void TestPkgAddDialog::fromMainWindow()
                 dialog->buttonOk->click();
             else if (step == "cancel")
                 dialog->buttonCancel->click();
+            else if (step == "escape")
+                QTest::keyClick(dialog, Qt::Key_Escape);
         }
     }});
     app.buttonPkgAdd->click();
