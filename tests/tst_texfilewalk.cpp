@@ -1,5 +1,6 @@
 #include "texfilewalk.h"
 #include "childprocess.h"
+#include "messagecapture.h"
 #include "testmain.h"
 #include "textree.h"
 
@@ -315,8 +316,9 @@ void TestTexFileWalk::missingDirectory()
     QTemporaryDir root;
     const QString missing = root.path() + "/no/such/texmf";
     // Nothing found and nothing said about it.
-    QTest::failOnWarning(QRegularExpression(".*"));
+    MessageCapture messages;
     const Walked walked = walkTree(missing);
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.all().join(QLatin1String("; "))));
     QCOMPARE(walked.found, QStringList());
     QCOMPARE(walked.entered, QStringList({missing}));
 }
