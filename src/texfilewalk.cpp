@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringView>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include <dirent.h>
@@ -38,8 +40,10 @@ bool directoryOrFile(DIR *dir, const dirent *entry, bool *directory)
 }
 
 // The directories and regular files of one directory, without the hidden
-// ones (and so without "." and ".."), in name order, each by its path below
-// path: what QDir lists with Dirs | Files | NoSymLinks and the sorting Name.
+// ones (and so without "." and "..") and without those whose names are not
+// UTF-8, in name order, each by its path below path: what QDir lists with
+// Dirs | Files | NoSymLinks and the sorting Name. A name that is not UTF-8
+// would come out with U+FFFD in it, which names no file.
 // The directory is read here rather than through QDir, which builds a
 // QFileInfo, a native path and several strings for every entry and so takes
 // half as long again as find(1) over a TeX tree. A directory that is
@@ -55,8 +59,13 @@ std::vector<Entry> listDirectory(const QString &path)
         prefix += QLatin1Char('/');
     while (const dirent *entry = ::readdir(dir)) {
         bool directory = false;
-        if (entry->d_name[0] != '.' && directoryOrFile(dir, entry, &directory))
-            entries.push_back({prefix + QFile::decodeName(entry->d_name), directory});
+        if (entry->d_name[0] == '.' || !directoryOrFile(dir, entry, &directory))
+            continue;
+        // File names are UTF-8 to Qt on Unix, as QFile::decodeName takes them.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString name = decoder(QByteArrayView(entry->d_name));
+        if (!decoder.hasError())
+            entries.push_back({prefix + name, directory});
     }
     ::closedir(dir);
     // All paths begin with the same prefix, so this orders the names, code
@@ -64,6 +73,22 @@ std::vector<Entry> listDirectory(const QString &path)
     std::sort(entries.begin(), entries.end(),
               [](const Entry &a, const Entry &b) { return a.path < b.path; });
     return entries;
+}
+
+// Whether a hit's name goes as it stands into \usepackage{} or
+// \bibliographystyle{}, in every input encoding, and comes back whole from
+// a name list of the settings store, where every entry ends with ";": only
+// printable ASCII, and none of the characters that TeX reads specially
+// there or that end an entry.
+bool usableName(QStringView name)
+{
+    static const char special[] = "\\{}%#,~\"[^;";
+    for (const QChar c : name) {
+        const char16_t code = c.unicode();
+        if (code < 0x21 || code > 0x7e || std::strchr(special, char(code)))
+            return false;
+    }
+    return true;
 }
 
 // shownPath is the directory as the callbacks see it, listedPath the same
@@ -83,7 +108,7 @@ bool walkDirectory(const QString &shownPath, const QString &listedPath, const QS
         const QStringView name
             = QStringView(entry.path).mid(entry.path.lastIndexOf(QLatin1Char('/')) + 1);
         const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-        if (dot >= 0 && name.mid(dot + 1) == suffix
+        if (dot >= 0 && name.mid(dot + 1) == suffix && usableName(name.left(dot))
             && !callbacks.found(name.left(dot).toString()))
             return false;
     }

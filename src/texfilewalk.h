@@ -11,11 +11,15 @@
 // The tree is walked depth first; the entries of every directory come in
 // the order of their names compared character code by character code, files
 // and directories mixed. Only directories and regular files count: symbolic
-// links are neither followed nor reported, hidden entries are left out, and a
-// directory that is missing or cannot be read contributes nothing. A file is
-// a hit when the text after the last "." of its name is the suffix, in the
-// same letter case; it is reported by its name up to that "." (x.y.bst gives
-// x.y).
+// links are neither followed nor reported, hidden entries and entries whose
+// names are not UTF-8 are left out, and a directory that is missing or
+// cannot be read contributes nothing. A file is a hit when the text after
+// the last "." of its name is the suffix, in the same letter case; it is
+// reported by its name up to that "." (x.y.bst gives x.y). That name goes
+// unchanged into \usepackage{} or \bibliographystyle{} and into a name list
+// of the settings store, so a hit is reported only when the name is
+// printable ASCII without any of \ { } % # , ~ " [ ^ ; (folders are walked
+// whatever their names).
 //
 // A TeX directory that is empty or blank is not set at all: it walks
 // nothing, rather than the current directory.

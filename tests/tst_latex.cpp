@@ -2,6 +2,7 @@
 #include "headingsdialog.h"
 #include "markupdialog.h"
 #include "testmain.h"
+#include "texfilewalk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,9 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <utility>
 
 // Runs real LaTeX on generated documents: together the rows use every item
 // of every option at least once.
@@ -81,6 +85,17 @@ QString readFile(const QString &path)
     return QString::fromLatin1(file.readAll());
 }
 
+// The path of a file in the installed TeX tree, or an empty string.
+QString kpsewhich(const QString &file)
+{
+    QProcess process;
+    process.start(QStringLiteral("kpsewhich"), {file});
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
 QString tail(const QString &text, int lines)
 {
     const QStringList all = text.split(QLatin1Char('\n'));
@@ -96,6 +111,8 @@ class TestLatex : public QObject
 private slots:
     void compile_data();
     void compile();
+    void scannedPackages_data();
+    void scannedPackages();
 
 private:
     // Runs one program in the document's folder; on failure the message
@@ -374,6 +391,82 @@ void TestLatex::compile()
         QVERIFY2(run(engine, arguments, dir.path(), QStringLiteral("doc.log"), &message),
                  qPrintable(message));
     }
+}
+
+void TestLatex::scannedPackages_data()
+{
+    QTest::addColumn<Options>("options");
+
+    QTest::addRow("latin1, DVI, German")
+        << Options{{"comboBoxEncoding", 0}, {"comboBoxOutputFormat", 0}, {"comboBoxLang", 1}};
+    QTest::addRow("UTF8, PDF, French")
+        << Options{{"comboBoxEncoding", 6}, {"comboBoxOutputFormat", 1}, {"comboBoxLang", 2}};
+}
+
+void TestLatex::scannedPackages()
+{
+    QFETCH(Options, options);
+
+    const bool pdf = options.value(QStringLiteral("comboBoxOutputFormat")).toInt() == 1;
+    const QString engine = QStandardPaths::findExecutable(pdf ? QStringLiteral("pdflatex")
+                                                              : QStringLiteral("latex"));
+    if (engine.isEmpty())
+        QSKIP(pdf ? "pdflatex is not installed" : "latex is not installed");
+
+    // The document's folder is the scanned tree, where TeX looks first: real
+    // packages under odd names that LaTeX loads, and empty ones whose names
+    // would break the preamble or the stored package list.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::pair<const char *, const char *> copies[] = {
+        {"xspace", "my_pkg"}, {"afterpage", "x-y"}, {"verbatim", "1.2"},
+        {"ifthen", "at@if+then="}, {"multicol", "(multi)col!"}, {"enumerate", "q'uote:$&]?*"},
+    };
+    QStringList loadable;
+    for (const auto &[package, name] : copies) {
+        const QString installed = kpsewhich(QLatin1String(package) + QStringLiteral(".sty"));
+        if (installed.isEmpty())
+            QSKIP("kpsewhich does not find the packages to copy");
+        QVERIFY(QFile::copy(installed, dir.filePath(QLatin1String(name) + QStringLiteral(".sty"))));
+        loadable << QLatin1String(name);
+    }
+    for (const QString &name : {QStringLiteral("per%cent"), QStringLiteral("a,b"),
+                                QStringLiteral("x}\\input{y}%"), QStringLiteral("semi;colon"),
+                                QStringLiteral("two words"), QStringLiteral("caf\u00e9")})
+        QVERIFY(writeFile(dir.filePath(name + QStringLiteral(".sty")), QByteArray()));
+
+    QStringList scanned;
+    TexFileWalk::Callbacks callbacks;
+    callbacks.found = [&scanned](const QString &name) {
+        scanned << name;
+        return true;
+    };
+    TexFileWalk::walk(dir.path(), QStringLiteral("sty"), callbacks);
+
+    PagoraApp app;
+    apply(app, options);
+    apply(app, Options{{"listBoxPkgLoad", scanned}});
+    if (QTest::currentTestFailed())
+        return;
+    const QString text = app.collectString();
+    for (const QString &name : scanned)
+        QVERIFY2(text.contains(QStringLiteral("\\usepackage{") + name + QStringLiteral("}\n")),
+                 qPrintable(name));
+
+    const int encoding = options.value(QStringLiteral("comboBoxEncoding")).toInt();
+    QStringEncoder encoder(charsets[encoding]);
+    const QByteArray data = encoder.encode(text);
+    QVERIFY2(!encoder.hasError(), charsets[encoding]);
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("doc.tex")), data));
+    QString message;
+    QVERIFY2(run(engine,
+                 {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
+                  QStringLiteral("doc.tex")},
+                 dir.path(), QStringLiteral("doc.log"), &message),
+             qPrintable(message));
+    // And none of the loadable ones was left out.
+    std::sort(loadable.begin(), loadable.end());
+    QCOMPARE(scanned, loadable);
 }
 
 PAGORA_TEST_MAIN(TestLatex)

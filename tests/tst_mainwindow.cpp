@@ -1,4 +1,5 @@
 #include "buttongroup.h"
+#include "messagecapture.h"
 #include "pagora.h"
 #include "pagoramain.h"
 #include "testmain.h"
@@ -27,35 +28,6 @@
 #include <QtTest>
 
 namespace {
-
-// Collects the warnings written while it lives, in their order, so a test
-// can see which placeholder slots a signal reached and in what sequence.
-QStringList *capturedWarnings = nullptr;
-QtMessageHandler previousHandler = nullptr;
-
-void captureWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && capturedWarnings)
-        capturedWarnings->append(message);
-    else if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-class WarningCapture
-{
-public:
-    WarningCapture()
-    {
-        capturedWarnings = &warnings;
-        previousHandler = qInstallMessageHandler(captureWarning);
-    }
-    ~WarningCapture()
-    {
-        qInstallMessageHandler(previousHandler);
-        capturedWarnings = nullptr;
-    }
-    QStringList warnings;
-};
 
 QString notImplemented(const char *signature)
 {
@@ -411,7 +383,7 @@ void TestMainWindow::spinBoxDisplay()
     QVERIFY(spin);
     {
         // DIV and BCOR reach the placeholder marginChanged(); not the point here.
-        WarningCapture quiet;
+        MessageCapture quiet;
         spin->setValue(set);
     }
     QCOMPARE(spin->value(), value);
@@ -790,9 +762,9 @@ void TestMainWindow::previewShortcut()
     // From a widget deep inside a page as from the window itself.
     form.widgetStack->setCurrentIndex(1);
     form.lineEditAuthor->setFocus();
-    WarningCapture capture;
+    MessageCapture capture;
     QTest::keyClick(form.lineEditAuthor, Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(capture.warnings, QStringList{notImplemented("filePreview()")});
+    QCOMPARE(capture.texts(QtWarningMsg), QStringList{notImplemented("filePreview()")});
 }
 
 void TestMainWindow::enablingConnections_data()
@@ -896,7 +868,7 @@ void TestMainWindow::slotConnections()
     QObject *sender = form.findChild<QObject *>(name);
     QVERIFY2(sender, qPrintable(name));
 
-    WarningCapture capture;
+    MessageCapture capture;
     if (how == QLatin1String("click")) {
         auto button = qobject_cast<QAbstractButton *>(sender);
         QVERIFY(button);
@@ -921,7 +893,7 @@ void TestMainWindow::slotConnections()
     } else {
         QFAIL("unknown way of sending");
     }
-    QCOMPARE(capture.warnings, reached);
+    QCOMPARE(capture.texts(QtWarningMsg), reached);
 }
 
 void TestMainWindow::closeConnections_data()

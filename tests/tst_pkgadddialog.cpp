@@ -1,4 +1,5 @@
 #include "listwidgets.h"
+#include "messagecapture.h"
 #include "modalscript.h"
 #include "pagora.h"
 #include "pkgadddialog.h"
@@ -122,8 +123,9 @@ void TestPkgAddDialog::checkBoxSwitches()
 void TestPkgAddDialog::setDirsIsQuiet()
 {
     PkgAddDialog dialog;
-    QTest::failOnWarning(QRegularExpression(".*"));
+    MessageCapture messages;
     dialog.setDirs("/usr/share/texmf", "/home/ann/texmf");
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.all().join(QLatin1String("; "))));
 }
 
 void TestPkgAddDialog::scan()

@@ -1,5 +1,6 @@
 #include "texfilewalk.h"
 #include "childprocess.h"
+#include "messagecapture.h"
 #include "testmain.h"
 #include "textree.h"
 
@@ -8,6 +9,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +58,80 @@ private:
     QString path;
 };
 
+// Makes an empty file below root whose path is given as raw bytes, so that
+// names which are not UTF-8 can be made too; a path "dir/file" makes dir
+// first.
+bool makeRawFile(const QString &root, const QByteArray &path)
+{
+    const QByteArray base = QFile::encodeName(root) + '/';
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash >= 0 && ::mkdir((base + path.left(slash)).constData(), 0755) != 0 && errno != EEXIST)
+        return false;
+    const int fd = ::open((base + path).constData(), O_WRONLY | O_CREAT, 0644);
+    return fd >= 0 && ::close(fd) == 0;
+}
+
+// Removes the tree below a temporary folder while it lives: QDir, and so
+// QTemporaryDir, does not see entries whose names are not UTF-8 and cannot
+// remove the folders that hold them.
+class RemoveRawTree
+{
+public:
+    explicit RemoveRawTree(const QString &path) : path(QFile::encodeName(path)) {}
+    ~RemoveRawTree()
+    {
+        ::nftw(path.constData(),
+               [](const char *entry, const struct stat *, int, struct FTW *) {
+                   return ::remove(entry);
+               },
+               16, FTW_DEPTH | FTW_PHYS);
+    }
+
+private:
+    QByteArray path;
+};
+
+// Names a scan meets, by the raw bytes of their paths, and whether the
+// walk offers the package each one holds. A name goes into \usepackage{} or
+// \bibliographystyle{} and into a name list of the settings store as it
+// stands.
+struct NameCase {
+    const char *tag;
+    const char *path;
+    bool offered;
+};
+
+const NameCase nameCases[] = {
+    {"underscore", "my_pkg.sty", true},
+    {"hyphen", "x-y.sty", true},
+    {"dots", "1.2.sty", true},
+    {"other printable ASCII", "a+b=c@d!e'f(g)h*i:j$k&l]m|n<o>p?q`r.sty", true},
+    {"percent ends the line", "per%cent.sty", false},
+    {"comma splits into two packages", "a,b.sty", false},
+    {"brace and backslash run TeX", "x}\\input{y}%.sty", false},
+    {"backslash", "back\\slash.sty", false},
+    {"open brace", "open{.sty", false},
+    {"close brace", "close}.sty", false},
+    {"hash", "hash#.sty", false},
+    {"tilde", "ti~lde.sty", false},
+    {"double quote", "quo\"te.sty", false},
+    {"bracket", "br[ack.sty", false},
+    {"caret", "hat^^5c.sty", false},
+    {"semicolon splits the stored list", "semi;colon.sty", false},
+    {"blank", "two words.sty", false},
+    {"tab", "tab\t.sty", false},
+    {"control character", "bell\a.sty", false},
+    {"delete", "del\x7f.sty", false},
+    {"UTF-8 beyond ASCII", "caf\xc3\xa9.sty", false},
+    {"not UTF-8", "caf\xe9.sty", false},
+    // Folders are walked whatever their names, as long as they have one.
+    {"in a folder beyond ASCII", "caf\xc3\xa9/inutf8.sty", true},
+    {"in a folder with TeX characters", "per%c{en}t;/inpercent.sty", true},
+    {"in a folder with a blank", "two words/inblank.sty", true},
+    {"in a folder that is not UTF-8", "caf\xe9/inlatin1.sty", false},
+    {"below a folder that is not UTF-8", "caf\xe9/deeper/indeeper.sty", false},
+};
+
 } // namespace
 
 class TestTexFileWalk : public QObject
@@ -68,6 +149,8 @@ private slots:
     void unsetDirectory_data();
     void unsetDirectory();
     void missingDirectory();
+    void offeredNames_data();
+    void offeredNames();
     void stopping_data();
     void stopping();
     void abortBeforeLocalTree();
@@ -233,10 +316,42 @@ void TestTexFileWalk::missingDirectory()
     QTemporaryDir root;
     const QString missing = root.path() + "/no/such/texmf";
     // Nothing found and nothing said about it.
-    QTest::failOnWarning(QRegularExpression(".*"));
+    MessageCapture messages;
     const Walked walked = walkTree(missing);
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.all().join(QLatin1String("; "))));
     QCOMPARE(walked.found, QStringList());
     QCOMPARE(walked.entered, QStringList({missing}));
+}
+
+void TestTexFileWalk::offeredNames_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("offered");
+
+    for (const NameCase &nameCase : nameCases)
+        QTest::addRow("%s", nameCase.tag) << QByteArray(nameCase.path) << nameCase.offered;
+}
+
+void TestTexFileWalk::offeredNames()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(bool, offered);
+
+    // Every case in one tree, so that each is also met among the others.
+    QTemporaryDir root;
+    const RemoveRawTree removeTree(root.path());
+    for (const NameCase &nameCase : nameCases)
+        QVERIFY2(makeRawFile(root.path(), nameCase.path), nameCase.path);
+    const Walked walked = walkTree(root.path());
+
+    // The name as a row would show it; bytes that are not UTF-8 become
+    // U+FFFD, as reading them into a QString makes them.
+    const QByteArray file = path.mid(path.lastIndexOf('/') + 1);
+    const QString name = QString::fromUtf8(file.left(file.lastIndexOf('.')));
+    QCOMPARE(walked.found.count(name), offered ? 1 : 0);
+    // A folder whose name is not UTF-8 is not entered either.
+    for (const QString &entered : walked.entered)
+        QVERIFY2(!entered.contains(QChar::ReplacementCharacter), qPrintable(entered));
 }
 
 void TestTexFileWalk::stopping_data()
