@@ -96,6 +96,27 @@ QString kpsewhich(const QString &file)
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
 
+// The TeX program for the output format: pdflatex for PDF, latex for DVI;
+// empty where it is not installed.
+QString engineFor(bool pdf)
+{
+    return QStandardPaths::findExecutable(pdf ? QStringLiteral("pdflatex") : QStringLiteral("latex"));
+}
+
+const QStringList latexArguments{QStringLiteral("-interaction=nonstopmode"),
+                                 QStringLiteral("-halt-on-error"), QStringLiteral("doc.tex")};
+
+// Saves the document as doc.tex in dir, in the character set that its
+// encoding item declares.
+void saveDocument(const QString &dir, const QString &text, int encoding)
+{
+    QStringEncoder encoder(charsets[encoding]);
+    QVERIFY2(encoder.isValid(), charsets[encoding]);
+    const QByteArray data = encoder.encode(text);
+    QVERIFY2(!encoder.hasError(), charsets[encoding]);
+    QVERIFY(writeFile(dir + QStringLiteral("/doc.tex"), data));
+}
+
 QString tail(const QString &text, int lines)
 {
     const QStringList all = text.split(QLatin1Char('\n'));
@@ -331,8 +352,7 @@ void TestLatex::compile()
     const QString title = options.take(QStringLiteral("title")).toString();
 
     const bool pdf = options.value(QStringLiteral("comboBoxOutputFormat")).toInt() == 1;
-    const QString engine = QStandardPaths::findExecutable(pdf ? QStringLiteral("pdflatex")
-                                                              : QStringLiteral("latex"));
+    const QString engine = engineFor(pdf);
     if (engine.isEmpty())
         QSKIP(pdf ? "pdflatex is not installed" : "latex is not installed");
     const QString bibtex = QStandardPaths::findExecutable(QStringLiteral("bibtex"));
@@ -366,17 +386,11 @@ void TestLatex::compile()
         text.replace(QLatin1String("\\end{document}"), body + QLatin1String("\\end{document}"));
     }
 
-    // Saved in the character set that the document declares.
-    QStringEncoder encoder(charsets[encoding]);
-    QVERIFY2(encoder.isValid(), charsets[encoding]);
-    const QByteArray data = encoder.encode(text);
-    QVERIFY2(!encoder.hasError(), charsets[encoding]);
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("doc.tex")), data));
-
-    const QStringList arguments{QStringLiteral("-interaction=nonstopmode"),
-                                QStringLiteral("-halt-on-error"), QStringLiteral("doc.tex")};
+    saveDocument(dir.path(), text, encoding);
+    if (QTest::currentTestFailed())
+        return;
     QString message;
-    QVERIFY2(run(engine, arguments, dir.path(), QStringLiteral("doc.log"), &message),
+    QVERIFY2(run(engine, latexArguments, dir.path(), QStringLiteral("doc.log"), &message),
              qPrintable(message));
 
     if (runBibtex) {
@@ -388,7 +402,7 @@ void TestLatex::compile()
         QVERIFY2(blg.contains(QLatin1String("Database file #1: ")), qPrintable(blg));
         QVERIFY2(!blg.contains(QLatin1String("I couldn't open")), qPrintable(blg));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("doc.bbl"))));
-        QVERIFY2(run(engine, arguments, dir.path(), QStringLiteral("doc.log"), &message),
+        QVERIFY2(run(engine, latexArguments, dir.path(), QStringLiteral("doc.log"), &message),
                  qPrintable(message));
     }
 }
@@ -408,8 +422,7 @@ void TestLatex::scannedPackages()
     QFETCH(Options, options);
 
     const bool pdf = options.value(QStringLiteral("comboBoxOutputFormat")).toInt() == 1;
-    const QString engine = QStandardPaths::findExecutable(pdf ? QStringLiteral("pdflatex")
-                                                              : QStringLiteral("latex"));
+    const QString engine = engineFor(pdf);
     if (engine.isEmpty())
         QSKIP(pdf ? "pdflatex is not installed" : "latex is not installed");
 
@@ -453,16 +466,11 @@ void TestLatex::scannedPackages()
         QVERIFY2(text.contains(QStringLiteral("\\usepackage{") + name + QStringLiteral("}\n")),
                  qPrintable(name));
 
-    const int encoding = options.value(QStringLiteral("comboBoxEncoding")).toInt();
-    QStringEncoder encoder(charsets[encoding]);
-    const QByteArray data = encoder.encode(text);
-    QVERIFY2(!encoder.hasError(), charsets[encoding]);
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("doc.tex")), data));
+    saveDocument(dir.path(), text, options.value(QStringLiteral("comboBoxEncoding")).toInt());
+    if (QTest::currentTestFailed())
+        return;
     QString message;
-    QVERIFY2(run(engine,
-                 {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
-                  QStringLiteral("doc.tex")},
-                 dir.path(), QStringLiteral("doc.log"), &message),
+    QVERIFY2(run(engine, latexArguments, dir.path(), QStringLiteral("doc.log"), &message),
              qPrintable(message));
     // And none of the loadable ones was left out.
     std::sort(loadable.begin(), loadable.end());
