@@ -1,12 +1,16 @@
 #include "generatoroptions.h"
 #include "headingsdialog.h"
 #include "markupdialog.h"
+#include "modalscript.h"
 #include "testmain.h"
 #include "texfilewalk.h"
+#include "titledlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <QFile>
 #include <QProcess>
@@ -115,6 +119,23 @@ void saveDocument(const QString &dir, const QString &text, int encoding)
     const QByteArray data = encoder.encode(text);
     QVERIFY2(!encoder.hasError(), charsets[encoding]);
     QVERIFY(writeFile(dir + QStringLiteral("/doc.tex"), data));
+}
+
+// Types text into an editor as a user does, every "\n" with Shift+Return,
+// the key for a line break inside a paragraph.
+void typeLines(QTextEdit *edit, const QString &text)
+{
+    edit->clear();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(edit, lines.at(i));
+    }
+    // The editor holds the line separator the key inserts, not a new
+    // paragraph.
+    if (lines.size() > 1)
+        QVERIFY(edit->document()->toRawText().contains(QChar::LineSeparator));
 }
 
 QString tail(const QString &text, int lines)
@@ -335,6 +356,13 @@ void TestLatex::compile_data()
             << Options{{"checkBoxKoma", false}, {"comboBoxEncoding", 6}, {"comboBoxOutputFormat", 1},
                        {"radioButtonPTitle", true}, {"title", QStringLiteral(u"Dr.\u00a0No")}}
             << false;
+    // Line breaks typed with Shift+Return, in the title and in an extended
+    // title through its form, are line breaks in a Latin-1 file.
+    QTest::addRow("Shift+Return in the title and the subject, latin1, DVI")
+            << Options{{"checkBoxKoma", true}, {"comboBoxEncoding", 0}, {"comboBoxOutputFormat", 0},
+                       {"radioButtonETitle", true}, {"typedTitle", "Typed\ntitle"},
+                       {"typedSubject", "Typed\nsubject"}}
+            << false;
     QTest::addRow("scrartcl, A5, 12pt, DVI, fancy, two-sided, no title")
             << Options{{"checkBoxKoma", true}, {"comboBoxClass", 0}, {"comboBoxOutputFormat", 0},
                        {"comboBoxPaper", 1}, {"comboBoxFontSize", 2}, {"comboBoxEncoding", 0},
@@ -350,6 +378,10 @@ void TestLatex::compile()
     const QString body = options.take(QStringLiteral("body")).toString();
     // A title of the row's own in place of the one of two lines below.
     const QString title = options.take(QStringLiteral("title")).toString();
+    // Texts typed into the title and into the subject's editor of the
+    // extended titles, each "\n" with Shift+Return.
+    const QString typedTitle = options.take(QStringLiteral("typedTitle")).toString();
+    const QString typedSubject = options.take(QStringLiteral("typedSubject")).toString();
 
     const bool pdf = options.value(QStringLiteral("comboBoxOutputFormat")).toInt() == 1;
     const QString engine = engineFor(pdf);
@@ -372,6 +404,17 @@ void TestLatex::compile()
                        {"lineEditAuthor", QString::fromUtf16(titleLines[encoding])}});
     if (!title.isEmpty())
         apply(app, Options{{"textEditTitle", title}});
+    if (!typedTitle.isEmpty())
+        typeLines(app.textEditTitle, typedTitle);
+    if (!typedSubject.isEmpty()) {
+        ModalScript modalScript({script::onDialog<TitleDlg>([&](TitleDlg *form, QStringList &) {
+            typeLines(form->editSubject, typedSubject);
+            form->buttonOk->click();
+        })});
+        Access::extendedTitles(app);
+        QCOMPARE(modalScript.log, QStringList());
+        QCOMPARE(modalScript.stepsLeft(), 0);
+    }
     if (runBibtex) {
         QVERIFY(writeFile(dir.filePath(QStringLiteral("refs.bib")), bibDatabase));
         apply(app, Options{{"lineEditBibDb", dir.filePath(QStringLiteral("refs.bib"))}});
@@ -381,6 +424,12 @@ void TestLatex::compile()
     QString text = app.collectString();
     if (!title.isEmpty())
         QVERIFY2(text.contains(QStringLiteral("\\title{") + title + QLatin1Char('}')), qPrintable(text));
+    if (!typedTitle.isEmpty())
+        QVERIFY2(text.contains(QStringLiteral("\\title{") + typedTitle + QLatin1Char('}')),
+                 qPrintable(text));
+    if (!typedSubject.isEmpty())
+        QVERIFY2(text.contains(QStringLiteral("\\subject{") + typedSubject + QLatin1Char('}')),
+                 qPrintable(text));
     if (!body.isEmpty()) {
         QVERIFY(text.contains(QLatin1String("\\end{document}")));
         text.replace(QLatin1String("\\end{document}"), body + QLatin1String("\\end{document}"));
