@@ -62,7 +62,10 @@ std::vector<Entry> listDirectory(const QString &path)
         if (entry->d_name[0] == '.' || !directoryOrFile(dir, entry, &directory))
             continue;
         // File names are UTF-8 to Qt on Unix, as QFile::decodeName takes them.
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // A leading byte-order mark is part of the name, as QDir keeps it:
+        // dropped, the name would be another file's, or none.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                         | QStringDecoder::Flag::ConvertInitialBom);
         const QString name = decoder(QByteArrayView(entry->d_name));
         if (!decoder.hasError())
             entries.push_back({prefix + name, directory});
@@ -77,12 +80,13 @@ std::vector<Entry> listDirectory(const QString &path)
 
 // Whether a hit's name goes as it stands into \usepackage{} or
 // \bibliographystyle{}, in every input encoding, and comes back whole from
-// a name list of the settings store, where every entry ends with ";": only
-// printable ASCII, and none of the characters that TeX reads specially
-// there or that end an entry.
+// a name list of the settings store, where every entry ends with ";", and
+// from a template, which joins its lists at "|": only printable ASCII, and
+// none of the characters that TeX reads specially there, that TeX's file
+// lookup expands ("$NAME") or that end an entry.
 bool usableName(QStringView name)
 {
-    static const char special[] = "\\{}%#,~\"[^;";
+    static const char special[] = "\\{}%#,~\"[^;|$";
     for (const QChar c : name) {
         const char16_t code = c.unicode();
         if (code < 0x21 || code > 0x7e || std::strchr(special, char(code)))

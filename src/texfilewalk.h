@@ -16,10 +16,11 @@
 // cannot be read contributes nothing. A file is a hit when the text after
 // the last "." of its name is the suffix, in the same letter case; it is
 // reported by its name up to that "." (x.y.bst gives x.y). That name goes
-// unchanged into \usepackage{} or \bibliographystyle{} and into a name list
-// of the settings store, so a hit is reported only when the name is
-// printable ASCII without any of \ { } % # , ~ " [ ^ ; (folders are walked
-// whatever their names).
+// unchanged into \usepackage{} or \bibliographystyle{}, into a name list of
+// the settings store and into a template's lists, so a hit is reported only
+// when the name is printable ASCII without any of \ { } % # , ~ " [ ^ ; | $
+// (folders are walked whatever their names). A name is the name QDir lists:
+// a leading byte-order mark is kept.
 //
 // A TeX directory that is empty or blank is not set at all: it walks
 // nothing, rather than the current directory.

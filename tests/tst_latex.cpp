@@ -482,7 +482,7 @@ void TestLatex::scannedPackages()
     QVERIFY(dir.isValid());
     const std::pair<const char *, const char *> copies[] = {
         {"xspace", "my_pkg"}, {"afterpage", "x-y"}, {"verbatim", "1.2"},
-        {"ifthen", "at@if+then="}, {"multicol", "(multi)col!"}, {"enumerate", "q'uote:$&]?*"},
+        {"ifthen", "at@if+then="}, {"multicol", "(multi)col!"}, {"enumerate", "q'uote:&]?*"},
     };
     QStringList loadable;
     for (const auto &[package, name] : copies) {
@@ -494,7 +494,8 @@ void TestLatex::scannedPackages()
     }
     for (const QString &name : {QStringLiteral("per%cent"), QStringLiteral("a,b"),
                                 QStringLiteral("x}\\input{y}%"), QStringLiteral("semi;colon"),
-                                QStringLiteral("two words"), QStringLiteral("caf\u00e9")})
+                                QStringLiteral("two words"), QStringLiteral("caf\u00e9"),
+                                QStringLiteral("$HOME")})
         QVERIFY(writeFile(dir.filePath(name + QStringLiteral(".sty")), QByteArray()));
 
     QStringList scanned;

@@ -6,9 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -105,7 +107,7 @@ const NameCase nameCases[] = {
     {"underscore", "my_pkg.sty", true},
     {"hyphen", "x-y.sty", true},
     {"dots", "1.2.sty", true},
-    {"other printable ASCII", "a+b=c@d!e'f(g)h*i:j$k&l]m|n<o>p?q`r.sty", true},
+    {"other printable ASCII", "a+b=c@d!e'f(g)h*i:j&l]m<o>p?q`r.sty", true},
     {"percent ends the line", "per%cent.sty", false},
     {"comma splits into two packages", "a,b.sty", false},
     {"brace and backslash run TeX", "x}\\input{y}%.sty", false},
@@ -118,16 +120,25 @@ const NameCase nameCases[] = {
     {"bracket", "br[ack.sty", false},
     {"caret", "hat^^5c.sty", false},
     {"semicolon splits the stored list", "semi;colon.sty", false},
+    {"bar splits a template's list", "a|b.sty", false},
+    // TeX's file lookup reads "$NAME" as a variable.
+    {"dollar before a variable name", "$HOME.sty", false},
+    {"dollar at the end", "x$.sty", false},
     {"blank", "two words.sty", false},
     {"tab", "tab\t.sty", false},
     {"control character", "bell\a.sty", false},
     {"delete", "del\x7f.sty", false},
     {"UTF-8 beyond ASCII", "caf\xc3\xa9.sty", false},
     {"not UTF-8", "caf\xe9.sty", false},
+    // A leading byte-order mark is part of the name, as QDir lists it.
+    {"byte-order mark", "\xef\xbb\xbf" "bom.sty", false},
     // Folders are walked whatever their names, as long as they have one.
     {"in a folder beyond ASCII", "caf\xc3\xa9/inutf8.sty", true},
     {"in a folder with TeX characters", "per%c{en}t;/inpercent.sty", true},
     {"in a folder with a blank", "two words/inblank.sty", true},
+    {"in a folder named like the next one", "bom/inbom.sty", true},
+    {"in a folder whose name begins with a byte-order mark", "\xef\xbb\xbf" "bom/inbommark.sty",
+     true},
     {"in a folder that is not UTF-8", "caf\xe9/inlatin1.sty", false},
     {"below a folder that is not UTF-8", "caf\xe9/deeper/indeeper.sty", false},
 };
@@ -151,6 +162,7 @@ private slots:
     void missingDirectory();
     void offeredNames_data();
     void offeredNames();
+    void walkedPathsExist();
     void stopping_data();
     void stopping();
     void abortBeforeLocalTree();
@@ -345,13 +357,37 @@ void TestTexFileWalk::offeredNames()
     const Walked walked = walkTree(root.path());
 
     // The name as a row would show it; bytes that are not UTF-8 become
-    // U+FFFD, as reading them into a QString makes them.
+    // U+FFFD, as reading them into a QString makes them. QString::fromUtf8
+    // also drops a leading byte-order mark, so such a row checks that the
+    // name without the mark, which names no file, is not offered.
     const QByteArray file = path.mid(path.lastIndexOf('/') + 1);
     const QString name = QString::fromUtf8(file.left(file.lastIndexOf('.')));
     QCOMPARE(walked.found.count(name), offered ? 1 : 0);
-    // A folder whose name is not UTF-8 is not entered either.
-    for (const QString &entered : walked.entered)
+}
+
+// The same tree: every folder the walk enters is one that is there, entered
+// once, and every hit names a file in one of them.
+void TestTexFileWalk::walkedPathsExist()
+{
+    QTemporaryDir root;
+    const RemoveRawTree removeTree(root.path());
+    for (const NameCase &nameCase : nameCases)
+        QVERIFY2(makeRawFile(root.path(), nameCase.path), nameCase.path);
+    const Walked walked = walkTree(root.path());
+
+    for (const QString &entered : walked.entered) {
+        // A folder whose name is not UTF-8 is not entered as one with U+FFFD.
         QVERIFY2(!entered.contains(QChar::ReplacementCharacter), qPrintable(entered));
+        QVERIFY2(QFileInfo(entered).isDir(), qPrintable(entered));
+        QVERIFY2(walked.entered.count(entered) == 1, qPrintable(entered));
+    }
+    for (const QString &name : walked.found) {
+        const auto inFolder = [&name](const QString &folder) {
+            return QFileInfo(folder + QLatin1Char('/') + name + QStringLiteral(".sty")).isFile();
+        };
+        QVERIFY2(std::any_of(walked.entered.cbegin(), walked.entered.cend(), inFolder),
+                 qPrintable(name));
+    }
 }
 
 void TestTexFileWalk::stopping_data()
