@@ -132,6 +132,9 @@ void PagoraApp::initSettings()
     restoreSize = readBool(settings, K::restoreSize, true);
     restorePos = readBool(settings, K::restorePos, true);
     templateNames = readStringList(settings, QString::fromLatin1(K::templateNames));
+    // A key of nothing but "/" names no entry: the store takes it for the
+    // group itself, and removing it would remove every template's entry.
+    templateNames.removeIf([](const QString &key) { return templateKey(key).isEmpty(); });
     settings.endGroup();
 
     // Every value goes to its widget at once; the check boxes' toggled()
@@ -167,8 +170,10 @@ void PagoraApp::initSettings()
     settings.endGroup();
 
     // A key listed without its entry reads as an empty list; the template
-    // is made all the same. A key listed more than once (the store keeps
-    // one entry per key) gives one template.
+    // is made all the same. A template whose entry gives it no name is
+    // known by its key: without one it could be neither chosen in the menu
+    // nor written back. A key listed more than once (the store keeps one
+    // entry per key) gives one template.
     settings.beginGroup(K::templates);
     templates.clear();
     QSet<QString> loadedKeys;
@@ -179,6 +184,8 @@ void PagoraApp::initSettings()
         loadedKeys.insert(folded);
         Template stored{QString()};
         stored.setFromLongStringList(readStringList(settings, key));
+        if (templateKey(stored.name).isEmpty())
+            stored.name = folded;
         templates.append(stored);
     }
     settings.endGroup();
@@ -246,9 +253,15 @@ bool PagoraApp::saveSettings(bool all)
     const QString pkgsLoaded = joinNames(rowTexts(listBoxPkgLoad));
     const QString bibStyles = joinNames(itemTexts(comboBoxBibSty));
 
+    // A template whose name gives no key is neither listed nor written:
+    // the store would write it under the group's own key, and could not
+    // read the file again.
+    const auto hasKey = [](const Template &stored) { return !templateKey(stored.name).isEmpty(); };
     QStringList keys;
-    for (const Template &stored : std::as_const(templates))
-        keys << QLatin1Char('/') + stored.name;
+    for (const Template &stored : std::as_const(templates)) {
+        if (hasKey(stored))
+            keys << QLatin1Char('/') + stored.name;
+    }
 
     QSettings settings;
     // A writable file in a folder without write permission can only be
@@ -315,8 +328,10 @@ bool PagoraApp::saveSettings(bool all)
     settings.beginGroup(K::templates);
     for (const QString &key : std::as_const(templateNames))
         settings.remove(key);
-    for (const Template &stored : std::as_const(templates))
-        settings.setValue(QLatin1Char('/') + stored.name, stored.writeToStringList());
+    for (const Template &stored : std::as_const(templates)) {
+        if (hasKey(stored))
+            settings.setValue(QLatin1Char('/') + stored.name, stored.writeToStringList());
+    }
     settings.endGroup();
     settings.endGroup();
 

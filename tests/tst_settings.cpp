@@ -1,6 +1,7 @@
 #include "appsession.h"
 #include "childprocess.h"
 #include "filesizelimit.h"
+#include "messagecapture.h"
 #include "modalscript.h"
 #include "pagoraappaccess.h"
 #include "pagora.h"
@@ -320,6 +321,7 @@ private slots:
     void duplicateTemplateKeys();
     void templateRemovedInSameRun();
     void damagedTemplates();
+    void namelessTemplates();
     void badInput_data();
     void badInput();
     void longValues();
@@ -746,8 +748,10 @@ void TestSettings::damagedTemplates()
     auto app = startApp();
 
     // A missing entry, and entries of fewer than 100 strings, still make
-    // their templates; what is missing gets the record's initial values.
-    QCOMPARE(templateNamesOf(*app), QStringList({"", "Short one", "Complete", "", "Odd one"}));
+    // their templates; what is missing gets the record's initial values,
+    // and a template whose entry gives no name is named after its key.
+    QCOMPARE(templateNamesOf(*app),
+             QStringList({"Missing", "Short one", "Complete", "Single", "Odd one"}));
     const QList<Template> &list = Access::templates(*app);
     QCOMPARE(list.at(1).title, QString());
     QCOMPARE(list.at(1).paperSize, 0);
@@ -763,20 +767,65 @@ void TestSettings::damagedTemplates()
     // The entries read at start-up are gone; the unlisted one stays; each
     // template is written under its name.
     QSettings settings;
-    QVERIFY(!settings.contains("pagora/templates/Missing"));
+    QCOMPARE(settings.status(), QSettings::NoError);
     QVERIFY(!settings.contains("pagora/templates/Short"));
-    QVERIFY(!settings.contains("pagora/templates/Single"));
+    QVERIFY(!settings.contains("pagora/templates/Odd"));
     QVERIFY(settings.contains("pagora/templates/Unlisted"));
-    QCOMPARE(settings.value("pagora/templates/Complete").toStringList().size(), 100);
-    QCOMPARE(settings.value("pagora/templates/Short one").toStringList().size(), 100);
+    for (const char *key : {"Missing", "Short one", "Complete", "Single", "Odd one"})
+        QCOMPARE(settings.value(QStringLiteral("pagora/templates/") + key).toStringList().size(), 100);
+    QCOMPARE(settings.value("pagora/templates/Single").toStringList().value(1), QString("Single"));
     QCOMPARE(settings.value("pagora/preferences/template_names").toStringList(),
-             QStringList({"/", "/Short one", "/Complete", "/", "/Odd one"}));
+             QStringList({"/Missing", "/Short one", "/Complete", "/Single", "/Odd one"}));
 
-    // The two nameless templates were written under one key, which is
-    // read once.
     app = startApp();
-    QCOMPARE(templateNamesOf(*app), QStringList({"", "Short one", "Complete", "Odd one"}));
+    QCOMPARE(templateNamesOf(*app),
+             QStringList({"Missing", "Short one", "Complete", "Single", "Odd one"}));
     QCOMPARE(Access::templates(*app).at(2).paperSize, 5);
+}
+
+// A listed key without its entry gives a template named after the key; a
+// key of nothing but "/" names no entry and gives no template. Neither may
+// leave an entry under an empty key: the store cannot read such a file.
+void TestSettings::namelessTemplates()
+{
+    {
+        QSettings settings;
+        settings.setValue("pagora/preferences/template_names", QStringList({"/good", "/missing", "/"}));
+        settings.setValue("pagora/templates/good", makeTemplate("good", 3, "Good").writeToStringList());
+        // Not listed: a template made and removed in an earlier run.
+        settings.setValue("pagora/templates/stale", makeTemplate("stale", 1, "Stale").writeToStringList());
+    }
+
+    const MessageCapture messages;
+    auto app = startApp();
+    QCOMPARE(templateNamesOf(*app), QStringList({"good", "missing"}));
+    QStringList menu;
+    for (const QAction *action : Access::templatesMenu(*app)->actions())
+        menu << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(menu, QStringList({"Save Template", "Manage Templates", "-", "good", "missing"}));
+    closeApp(app);
+
+    const QStringList storeMessages = messages.all().filter(QStringLiteral("QSettings"));
+    QVERIFY2(storeMessages.isEmpty(), qPrintable(storeMessages.join(QLatin1String("; "))));
+    QVERIFY2(!fileBytes(storeFile()).contains("templates\\="), fileBytes(storeFile()).constData());
+    QSettings settings;
+    QCOMPARE(settings.status(), QSettings::NoError);
+    QCOMPARE(settings.value("pagora/preferences/template_names").toStringList(),
+             QStringList({"/good", "/missing"}));
+    QCOMPARE(settings.value("pagora/templates/missing").toStringList().value(1), QString("missing"));
+    QCOMPARE(settings.value("pagora/templates/good").toStringList().value(3), QString("Good"));
+    QVERIFY(settings.contains("pagora/templates/stale"));
+
+    // However a template came to have no name, it is not written.
+    app = startApp();
+    QCOMPARE(templateNamesOf(*app), QStringList({"good", "missing"}));
+    Access::templates(*app) << makeTemplate("", 2, "Nameless") << makeTemplate("//", 2, "Slashes");
+    closeApp(app);
+    QVERIFY2(!fileBytes(storeFile()).contains("templates\\="), fileBytes(storeFile()).constData());
+    QSettings again;
+    QCOMPARE(again.status(), QSettings::NoError);
+    QCOMPARE(again.value("pagora/preferences/template_names").toStringList(),
+             QStringList({"/good", "/missing"}));
 }
 
 void TestSettings::badInput_data()
