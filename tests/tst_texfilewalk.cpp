@@ -143,6 +143,21 @@ const NameCase nameCases[] = {
     {"below a folder that is not UTF-8", "caf\xe9/deeper/indeeper.sty", false},
 };
 
+// Every name case in one tree, so that each is also met among the others.
+struct NameCaseTree {
+    QTemporaryDir root;
+    RemoveRawTree removeTree{root.path()};
+
+    bool make() const
+    {
+        for (const NameCase &nameCase : nameCases) {
+            if (!makeRawFile(root.path(), nameCase.path))
+                return false;
+        }
+        return true;
+    }
+};
+
 } // namespace
 
 class TestTexFileWalk : public QObject
@@ -349,12 +364,9 @@ void TestTexFileWalk::offeredNames()
     QFETCH(QByteArray, path);
     QFETCH(bool, offered);
 
-    // Every case in one tree, so that each is also met among the others.
-    QTemporaryDir root;
-    const RemoveRawTree removeTree(root.path());
-    for (const NameCase &nameCase : nameCases)
-        QVERIFY2(makeRawFile(root.path(), nameCase.path), nameCase.path);
-    const Walked walked = walkTree(root.path());
+    const NameCaseTree tree;
+    QVERIFY(tree.make());
+    const Walked walked = walkTree(tree.root.path());
 
     // The name as a row would show it; bytes that are not UTF-8 become
     // U+FFFD, as reading them into a QString makes them. QString::fromUtf8
@@ -365,15 +377,13 @@ void TestTexFileWalk::offeredNames()
     QCOMPARE(walked.found.count(name), offered ? 1 : 0);
 }
 
-// The same tree: every folder the walk enters is one that is there, entered
-// once, and every hit names a file in one of them.
+// The tree of every name case: every folder the walk enters is one that is
+// there, entered once, and every hit names a file in one of them.
 void TestTexFileWalk::walkedPathsExist()
 {
-    QTemporaryDir root;
-    const RemoveRawTree removeTree(root.path());
-    for (const NameCase &nameCase : nameCases)
-        QVERIFY2(makeRawFile(root.path(), nameCase.path), nameCase.path);
-    const Walked walked = walkTree(root.path());
+    const NameCaseTree tree;
+    QVERIFY(tree.make());
+    const Walked walked = walkTree(tree.root.path());
 
     for (const QString &entered : walked.entered) {
         // A folder whose name is not UTF-8 is not entered as one with U+FFFD.
