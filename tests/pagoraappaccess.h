@@ -5,8 +5,10 @@
 
 #include "pagora.h"
 
+#include <QAction>
 #include <QFont>
 #include <QList>
+#include <QMenu>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -117,6 +119,15 @@ struct PagoraAppTestAccess
 
     // --- Templates ---
     static QMenu *templatesMenu(PagoraApp &app) { return app.templatesMenu; }
+    // The Templates menu as the user sees it; "-" for the separator.
+    static QStringList templatesMenuTexts(PagoraApp &app)
+    {
+        QStringList texts;
+        const QList<QAction *> actions = app.templatesMenu->actions();
+        for (const QAction *action : actions)
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return texts;
+    }
     static void saveTemplate(PagoraApp &app) { app.saveTemplate(); }
     static void setTemplate(PagoraApp &app, int index) { app.setTemplate(index); }
     static void manageTemplates(PagoraApp &app) { app.manageTemplates(); }

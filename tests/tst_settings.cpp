@@ -799,10 +799,8 @@ void TestSettings::namelessTemplates()
     const MessageCapture messages;
     auto app = startApp();
     QCOMPARE(templateNamesOf(*app), QStringList({"good", "missing"}));
-    QStringList menu;
-    for (const QAction *action : Access::templatesMenu(*app)->actions())
-        menu << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(menu, QStringList({"Save Template", "Manage Templates", "-", "good", "missing"}));
+    QCOMPARE(Access::templatesMenuTexts(*app),
+             QStringList({"Save Template", "Manage Templates", "-", "good", "missing"}));
     closeApp(app);
 
     const QStringList storeMessages = messages.all().filter(QStringLiteral("QSettings"));

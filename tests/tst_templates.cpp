@@ -39,16 +39,6 @@ using namespace script;
 
 namespace {
 
-// The Templates menu as the user sees it; "-" for the separator.
-QStringList menuTexts(PagoraApp &app)
-{
-    QStringList texts;
-    const QList<QAction *> actions = Access::templatesMenu(app)->actions();
-    for (const QAction *action : actions)
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    return texts;
-}
-
 QAction *menuItem(PagoraApp &app, const QString &text)
 {
     const QList<QAction *> actions = Access::templatesMenu(app)->actions();
@@ -225,7 +215,7 @@ void TestTemplates::init()
 void TestTemplates::menuWithoutTemplates()
 {
     auto app = startApp();
-    QCOMPARE(menuTexts(*app), fixedItems());
+    QCOMPARE(Access::templatesMenuTexts(*app), fixedItems());
     // The fixed items have no accelerator of their own.
     for (const QAction *action : Access::templatesMenu(*app)->actions())
         QVERIFY(action->shortcut().isEmpty());
@@ -236,9 +226,9 @@ void TestTemplates::menuAfterFirstTemplate()
     auto app = startApp();
     QCOMPARE(saveTemplate(*app, "Letter"),
              QStringList({"New Template: Name of the Template: []"}));
-    QCOMPARE(menuTexts(*app), fixedItems() << "-" << "Letter");
+    QCOMPARE(Access::templatesMenuTexts(*app), fixedItems() << "-" << "Letter");
     saveTemplate(*app, "Article");
-    QCOMPARE(menuTexts(*app), fixedItems() << "-" << "Letter" << "Article");
+    QCOMPARE(Access::templatesMenuTexts(*app), fixedItems() << "-" << "Letter" << "Article");
     QCOMPARE(menuItem(*app, "Article")->data(), QVariant(1));
 }
 
@@ -256,7 +246,7 @@ void TestTemplates::menuItemAppliesItsTemplate()
     menuItem(*app, "Letter")->trigger();
     QCOMPARE(app->comboBoxPaper->currentIndex(), 5);
     // Applying leaves the menu as it is.
-    QCOMPARE(menuTexts(*app), fixedItems() << "-" << "A5" << "Letter");
+    QCOMPARE(Access::templatesMenuTexts(*app), fixedItems() << "-" << "A5" << "Letter");
 }
 
 void TestTemplates::menuFromStore()
@@ -270,7 +260,7 @@ void TestTemplates::menuFromStore()
         settings.setValue("pagora/templates/Letter, short", second.writeToStringList());
     }
     auto app = startApp();
-    QCOMPARE(menuTexts(*app), fixedItems() << "-" << "Thesis" << "Letter, short");
+    QCOMPARE(Access::templatesMenuTexts(*app), fixedItems() << "-" << "Thesis" << "Letter, short");
 }
 
 void TestTemplates::saveNothing_data()
@@ -294,7 +284,7 @@ void TestTemplates::saveNothing()
     // Asked once, and nothing more.
     QCOMPARE(log, QStringList({"New Template: Name of the Template: []"}));
     QCOMPARE(namesOf(*app), QStringList({"Kept"}));
-    QCOMPARE(menuTexts(*app), fixedItems() << "-" << "Kept");
+    QCOMPARE(Access::templatesMenuTexts(*app), fixedItems() << "-" << "Kept");
 }
 
 void TestTemplates::saveBlankName()
@@ -302,7 +292,7 @@ void TestTemplates::saveBlankName()
     auto app = startApp();
     saveTemplate(*app, " ");
     QCOMPARE(namesOf(*app), QStringList({" "}));
-    QCOMPARE(menuTexts(*app), fixedItems() << "-" << " ");
+    QCOMPARE(Access::templatesMenuTexts(*app), fixedItems() << "-" << " ");
 }
 
 void TestTemplates::saveReadsWindow()
@@ -404,7 +394,7 @@ void TestTemplates::saveSameName()
     QCOMPARE(log, QStringList({"New Template: Name of the Template: []", question}));
     QCOMPARE(namesOf(*app), QStringList({"Before", existing, "After", "Other"}));
     QCOMPARE(Access::templates(*app).at(1).paperSize, 5);
-    QCOMPARE(menuTexts(*app), fixedItems() << "-" << "Before" << existing << "After" << "Other");
+    QCOMPARE(Access::templatesMenuTexts(*app), fixedItems() << "-" << "Before" << existing << "After" << "Other");
 }
 
 void TestTemplates::applyOption_data()
@@ -543,14 +533,14 @@ void TestTemplates::applyKeepsWindowOwnValues()
     other.setCustomMarkup(true, {"\\newcommand{\\Z}{\\mathbb{Z}}"});
     Access::templates(*app) << other;
     Access::customMarkup(*app) = QStringList({"\\newcommand{\\Q}{\\mathbb{Q}}"});
-    const QStringList menu = menuTexts(*app);
+    const QStringList menu = Access::templatesMenuTexts(*app);
 
     Access::setTemplate(*app, 1);
     QVERIFY(app->checkBoxMarkups->isChecked());
     QCOMPARE(Access::customMarkup(*app), QStringList({"\\newcommand{\\Q}{\\mathbb{Q}}"}));
     QCOMPARE(Access::headingOptions(*app), headings);
     QCOMPARE(namesOf(*app), QStringList({"Mine", "Other"}));
-    QCOMPARE(menuTexts(*app), menu);
+    QCOMPARE(Access::templatesMenuTexts(*app), menu);
 }
 
 void TestTemplates::applyExtendedTitles()
@@ -675,7 +665,7 @@ void TestTemplates::applyShortStoredTemplate()
     }
     auto app = startApp();
     setStartState(*app);
-    QCOMPARE(menuTexts(*app), fixedItems() << "-" << "Short one");
+    QCOMPARE(Access::templatesMenuTexts(*app), fixedItems() << "-" << "Short one");
     const QDate today = app->dateEdit->date();
 
     Access::setTemplate(*app, 0);
@@ -814,7 +804,7 @@ void TestTemplates::managerRenames()
     QCOMPARE(script.log, QStringList({"manager: First, Second",
                                       "Rename Template: Enter new Name: [Second]"}));
     QCOMPARE(namesOf(*app), QStringList({"First", "Second, renamed"}));
-    QCOMPARE(menuTexts(*app), fixedItems() << "-" << "First" << "Second, renamed");
+    QCOMPARE(Access::templatesMenuTexts(*app), fixedItems() << "-" << "First" << "Second, renamed");
     // Only the name changed.
     QStringList renamed = Access::templates(*app).at(1).writeToStringList();
     renamed[1] = "Second";
@@ -843,7 +833,7 @@ void TestTemplates::managerRemovesAll()
     Access::manageTemplates(*app);
     QCOMPARE(script.stepsLeft(), 0);
     QCOMPARE(namesOf(*app), QStringList());
-    QCOMPARE(menuTexts(*app), fixedItems());
+    QCOMPARE(Access::templatesMenuTexts(*app), fixedItems());
 }
 
 void TestTemplates::managerCancelled()
@@ -852,7 +842,7 @@ void TestTemplates::managerCancelled()
     saveTemplate(*app, "First");
     saveTemplate(*app, "Second");
     saveTemplate(*app, "Third");
-    const QStringList menu = menuTexts(*app);
+    const QStringList menu = Access::templatesMenuTexts(*app);
     // The menu is rebuilt even so; its old items are gone.
     const QPointer<QAction> oldItem = menuItem(*app, "First");
 
@@ -876,7 +866,7 @@ void TestTemplates::managerCancelled()
     Access::manageTemplates(*app);
     QCOMPARE(script.log.last(), QString("manager: Renamed, Second"));
     QCOMPARE(namesOf(*app), QStringList({"First", "Second", "Third"}));
-    QCOMPARE(menuTexts(*app), menu);
+    QCOMPARE(Access::templatesMenuTexts(*app), menu);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(oldItem.isNull());
 }
@@ -900,7 +890,7 @@ void TestTemplates::templatesSurviveRestart()
     app = startApp();
     const QStringList names = {"Zeta", "alpha, with a comma", " ", "notes/short"};
     QCOMPARE(namesOf(*app), names);
-    QCOMPARE(menuTexts(*app), fixedItems() << "-" << names);
+    QCOMPARE(Access::templatesMenuTexts(*app), fixedItems() << "-" << names);
     for (int i = 0; i < stored.size(); ++i)
         QCOMPARE(Access::templates(*app).at(i).writeToStringList(), stored.at(i));
 
@@ -929,7 +919,7 @@ void TestTemplates::repeatedNamesLoadOnce()
     auto app = startApp();
     QCOMPARE(namesOf(*app), QStringList({"Same", "notes/short"}));
     QCOMPARE(Access::templates(*app).at(0).paperSize, 3);
-    QCOMPARE(menuTexts(*app), fixedItems() << "-" << "Same" << "notes/short");
+    QCOMPARE(Access::templatesMenuTexts(*app), fixedItems() << "-" << "Same" << "notes/short");
 
     // Written back once each.
     closeApp(app);
